@@ -1,0 +1,23 @@
+#include <benchmark/benchmark.h>
+
+#include "vocabulary/Module1.h"
+
+static void BM_ShuffleOrder(benchmark::State& state) {
+    for (auto _ : state) {
+        Module1::ShuffleOrder();
+        benchmark::DoNotOptimize(Module1::intOrder(1));
+    }
+}
+BENCHMARK(BM_ShuffleOrder)->Unit(benchmark::kMicrosecond);
+
+static void BM_PickDistractor(benchmark::State& state) {
+    Module1::LoadMeanings();
+    qint16 word = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Module1::PickDistractor(word, 2));
+        word = static_cast<qint16>(word % 123 + 1);
+    }
+}
+BENCHMARK(BM_PickDistractor)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

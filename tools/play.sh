@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZENTHAR_BENCHMARKS=OFF
+cmake --build build --target zenthar -j "$(nproc)"
+exec ./build/zenthar

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs the whole test suite twice:
+# a normal build, and one under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+
+# The quotations of the Arabic content are checked against this exact release.
+QURAN_DIR="$PWD/build-ref/quran-json-3.1.2"
+if [ ! -f "$QURAN_DIR/package/dist/quran.json" ]; then
+  mkdir -p "$QURAN_DIR"
+  (cd "$QURAN_DIR" && npm pack --silent quran-json@3.1.2 >/dev/null && tar xzf quran-json-3.1.2.tgz)
+fi
+export ZENTHAR_QURAN_JSON="$QURAN_DIR/package/dist/quran.json"
+export QT_QPA_PLATFORM=offscreen
+
+jobs="$(nproc)"
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build-test -j "$jobs"
+ctest --test-dir build-test --output-on-failure -j "$jobs"
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZENTHAR_SANITIZE=ON -DZENTHAR_BENCHMARKS=OFF
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QTime>
+#include <functional>
+
+// The program's one pseudo-random generator: draws u with 0 <= u < 1 in single
+// precision, reseeded with a number or from the system timer.
+namespace Random {
+
+// Next draw u, 0 <= u < 1.
+float Rnd();
+
+// Reseeds with a number; the same number always gives the same draws.
+void Randomize(double seed);
+
+// Reseeds from the system timer (seconds since midnight).
+void RandomizeFromTimer();
+
+// Seconds since midnight, with the clock's sub-second part.
+double Timer();
+
+// Current time of day; tests replace the clock to make every reseed predictable.
+QTime TimeOfDay();
+void setClockForTesting(std::function<QTime()> clock);  // empty function restores the system clock
+
+}  // namespace Random
