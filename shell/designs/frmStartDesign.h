@@ -1,0 +1,6 @@
+#pragma once
+
+#include "shell/toolkit/Design.h"
+
+// The stored design of the start window.
+const tk::FormDesign& frmStartDesign();
