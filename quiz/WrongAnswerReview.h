@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QtGlobal>
+#include <array>
+#include <vector>
+
+namespace tk {
+class CommandButton;
+class Form;
+class Frame;
+class Image;
+class ImageList;
+class Label;
+}  // namespace tk
+
+namespace quiz {
+
+// Pages through the words answered wrongly so far, a few to a page: each
+// word's picture, its correct answer and its example, in the order of the
+// wrong answers. It fills the review panel of the quiz window; showing and
+// hiding the panel is the window's business.
+class WrongAnswerReview {
+public:
+    static constexpr int kRowsPerPage = 3;
+
+    WrongAnswerReview(const tk::Form& form, const tk::ImageList& wordPictures);
+
+    // Starts the review on its first page; words are word numbers 1 to 123.
+    void Start(const std::vector<qint16>& words);
+    void ShowPage(int page);
+    int page() const { return page_; }
+
+private:
+    struct Row {
+        tk::Image* picture;
+        tk::Label* answer;
+        tk::Label* example;
+    };
+
+    const tk::ImageList& wordPictures_;
+    tk::Frame* panel_;
+    tk::Label* pageLine_;
+    tk::CommandButton* previous_;
+    tk::CommandButton* next_;
+    std::array<Row, kRowsPerPage> rows_;
+    std::vector<qint16> words_;
+    int page_ = 0;
+};
+
+}  // namespace quiz

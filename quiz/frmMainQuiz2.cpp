@@ -1,0 +1,415 @@
+#include "quiz/frmMainQuiz2.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "quiz/MotivationalTip.h"
+#include "quiz/Scoring.h"
+#include "quiz/SetRules.h"
+#include "shell/designs/frmMainQuiz2Design.h"
+#include "shell/toolkit/Controls.h"
+#include "shell/toolkit/MsgBox.h"
+#include "shell/toolkit/Twips.h"
+#include "vocabulary/Module1.h"
+#include "vocabulary/Random.h"
+
+using Module1::intCount;
+using Module1::intOrder;
+using Module1::strChoices;
+using Module1::strExample;
+using tk::rgb;
+
+namespace {
+
+constexpr tk::Colour kWhite = rgb(255, 255, 255);
+constexpr tk::Colour kBlue = rgb(0, 0, 255);
+constexpr tk::Colour kYellow = rgb(255, 255, 0);
+constexpr tk::Colour kLime = rgb(204, 255, 0);
+constexpr tk::Colour kRed = rgb(255, 0, 0);
+constexpr tk::Colour kGreen = rgb(0, 255, 0);
+
+QStringList picturePaths(const char* folder) {
+    QStringList paths;
+    for (int k = 1; k <= 123; ++k) {
+        paths << QString(":/assets/%1/%2.gif").arg(folder).arg(k, 3, 10, QLatin1Char('0'));
+    }
+    return paths;
+}
+
+QString num(qint64 n) {
+    return QString::number(n);
+}
+
+// "word" for one, "words" for more.
+QString wordsWhichOccur(qint16 intCorrectCount) {
+    return intCorrectCount == 1 ? " word which occurs in the Quran atleast "
+                                : " words which occurs in the Quran atleast ";
+}
+
+// The label is visible as far as its own setting goes, whether or not the
+// window itself is on screen yet.
+bool Visible(const QWidget* control) {
+    return control->isVisibleTo(control->window());
+}
+
+}  // namespace
+
+frmMainQuiz2::frmMainQuiz2()
+    : tk::Form(frmMainQuiz2Design()),
+      imgWords_(picturePaths("words"), QSize(25, 37), rgb(192, 192, 192)),
+      imgClues_(picturePaths("clues"), QSize(123, 39), rgb(192, 192, 192)),
+      review_(*this, imgWords_) {
+    Frame1 = control<tk::Frame>("Frame1");
+    cmdContinue = control<tk::CommandButton>("cmdContinue");
+    Command2 = control<tk::CommandButton>("Command2");
+    lblClue1 = control<tk::Label>("lblClue1");
+    Image2 = control<tk::Image>("Image2");
+    cmdClue1 = control<tk::CommandButton>("cmdClue1");
+    lblClue21 = control<tk::Label>("lblClue21");
+    shpClue2 = control<tk::Shape>("shpClue2");
+    lblClue2 = control<tk::Label>("lblClue2");
+    cmdClue2 = control<tk::CommandButton>("cmdClue2");
+    Label4 = control<tk::Label>("Label4");
+    Label2 = control<tk::Label>("Label2");
+    lblMaxScore = control<tk::Label>("lblMaxScore");
+    lblCorrectAnswers = control<tk::Label>("lblCorrectAnswers");
+    lblCurrentScore = control<tk::Label>("lblCurrentScore");
+    pbCurrentScore = control<tk::ProgressBar>("pbCurrentScore");
+    lblMessage = control<tk::Label>("lblMessage");
+    lblSetNo = control<tk::Label>("lblSetNo");
+    lblQuestionNo = control<tk::Label>("lblQuestionNo");
+    lblQuestion = control<tk::Label>("lblQuestion");
+    Image1 = control<tk::Image>("Image1");
+    for (int i = 0; i < 4; ++i) {
+        OptionButton1[i] = control<tk::OptionButton>("OptionButton1_" + QString::number(i));
+    }
+    cmdNext = control<tk::CommandButton>("cmdNext");
+    cmdLessons = control<tk::CommandButton>("cmdLessons");
+    cmdExit = control<tk::CommandButton>("cmdExit");
+    frSetChange = control<tk::Frame>("frSetChange");
+    lblSetFinish = control<tk::Label>("lblSetFinish");
+    lblBooster = control<tk::Label>("lblBooster");
+    cmdWrongAnswers = control<tk::CommandButton>("cmdWrongAnswers");
+    Command3 = control<tk::CommandButton>("Command3");
+    Command1 = control<tk::CommandButton>("Command1");
+    frWrongAnswers = control<tk::Frame>("frWrongAnswers");
+    cmdWrongBack = control<tk::CommandButton>("cmdWrongBack");
+
+    connect(cmdContinue, &QAbstractButton::clicked, this, &frmMainQuiz2::cmdContinue_Click);
+    connect(Command2, &QAbstractButton::clicked, this, &frmMainQuiz2::Command2_Click);
+    connect(cmdClue2, &QAbstractButton::clicked, this, &frmMainQuiz2::cmdClue2_Click);
+    for (tk::OptionButton* option : OptionButton1) {
+        connect(option, &tk::OptionButton::Click, this, &frmMainQuiz2::OptionButton1_Click);
+        connect(option, &tk::OptionButton::MouseMove, this, &frmMainQuiz2::OptionButton1_MouseMove);
+    }
+    connect(cmdNext, &QAbstractButton::clicked, this, &frmMainQuiz2::cmdNext_Click);
+    connect(cmdNext, &tk::CommandButton::keyPress, this, &frmMainQuiz2::cmdNext_KeyPress);
+    connect(Command1, &QAbstractButton::clicked, this, &frmMainQuiz2::Command1_Click);
+    connect(Command3, &QAbstractButton::clicked, this, &frmMainQuiz2::Command3_Click);
+    connect(cmdWrongAnswers, &QAbstractButton::clicked, this, &frmMainQuiz2::cmdWrongAnswers_Click);
+    connect(cmdWrongBack, &QAbstractButton::clicked, this, &frmMainQuiz2::cmdWrongBack_Click);
+}
+
+void frmMainQuiz2::Form_Load() {
+    tk::Move(Frame1, 400, 925, 8835, 6765);
+    setSize(9750, 8670);
+    for (tk::CommandButton* button : {cmdExit, cmdNext, cmdLessons, cmdContinue, Command2, Command3,
+                                      Command1, cmdWrongAnswers}) {
+        button->setBackColor(kLime);
+    }
+    lblSetNo->setBackColor(rgb(1, 163, 60));
+    lblSetNo->setForeColor(rgb(178, 253, 4));
+    for (tk::Label* label : {Label4, Label2, lblMaxScore}) label->setForeColor(kLime);
+    lblClue1->setBackColor(kYellow);
+    lblClue21->setBackColor(kYellow);
+
+    Module1::ShuffleOrder();
+    Module1::LoadChoices();
+    Module1::LoadCounts();
+    Module1::LoadExamples();
+
+    lngQuestionIndex = 1;
+    intWord = intOrder(1);
+    lngScore = 0;
+    intCorrectCount = 0;
+    intQuestionNo = 1;
+    intWrongWords.clear();
+
+    lblQuestionNo->setForeColor(kWhite);
+    lblQuestion->setForeColor(kWhite);
+
+    ShowQuestion(intQuestionNo, intWord);
+    ShowClues(intWord);
+    ShowChoices(intWord);
+
+    lblCurrentScore->setCaption("Your current score=" + num(lngScore));
+    lblCurrentScore->setVisible(true);
+}
+
+void frmMainQuiz2::cmdContinue_Click() {
+    Frame1->setVisible(false);
+    tk::MsgBox(
+        "To answer please click on the option or press corresponding number.\r\n"
+        "Press N to go to the next question.\r\n"
+        "Warning: Once you choose or click on the answer, you will not be able to undo it, so "
+        "please think carefully before choosing or clicking the answer");
+}
+
+void frmMainQuiz2::ShowQuestion(const qint16& intQuestionNo, const qint16& intWord) {
+    lblQuestionNo->setCaption(num(intQuestionNo) + ".");
+    const qint16 n = intCount(intWord);
+    if (n != 0) {
+        lblQuestion->setCaption(
+            "What is the basic meaning of the following word which occurs atleast " + num(n) +
+            " times in the Quran? (Points=" + num(n) + ")");
+    } else {
+        lblQuestion->setCaption(
+            "What is the meaning of the following part of a word?  The count is already included "
+            "as part of other words.");
+    }
+    Image1->setPicture(imgWords_.ListImages(intWord));
+    tk::setLeft(Image1, float(tk::Left(lblQuestion)) + float(tk::Width(lblQuestion)) / 2.0f -
+                            float(tk::Width(Image1)) / 2.0f);
+    tk::setTop(Image1, float(tk::Top(lblQuestion)) + float(tk::Height(lblQuestion)));
+}
+
+void frmMainQuiz2::ShowChoices(const qint16& intWord) {
+    const QStringList c = strChoices(intWord).split(QLatin1Char(':'));
+
+    Random::RandomizeFromTimer();
+    intCorrectOption = static_cast<qint16>(std::floor(4.0f * Random::Rnd()));
+
+    int wrong = 1;
+    for (int i = 0; i < 4; ++i) {
+        const QString choice = i == intCorrectOption ? c.value(0) : c.value(wrong++);
+        OptionButton1[i]->setCaption(num(i + 1) + ". " + choice);
+    }
+
+    blnAnswered = 0;
+    for (int i = 0; i < 4; ++i) {
+        tk::OptionButton* option = OptionButton1[i];
+        option->setValue(false);
+        option->setEnabled(true);
+        option->setForeColor(kWhite);
+        tk::setLeft(option, 960);
+        option->setBackStyle(tk::BackStyle::Transparent);
+        if (i == 0) {
+            tk::setTop(option, tk::Top(Image1) + tk::Height(Image1));
+        } else {
+            const tk::OptionButton* above = OptionButton1[i - 1];
+            tk::setTop(option, tk::Top(above) + tk::Height(above) + 75);
+        }
+    }
+}
+
+void frmMainQuiz2::ShowClues(const qint16& intWord) {
+    const qint16 n = intCount(intWord);
+    lblClue1->setVisible(false);
+    if (n != 0) {
+        lblClue21->setCaption("You will get half points(=" + num(n) + "/ 2)");
+        lblClue21->setVisible(true);
+    } else {
+        lblClue21->setVisible(false);
+    }
+    Image2->setPicture(imgClues_.ListImages(intWord));
+    lblClue2->setCaption(strExample(intWord));
+    lblClue2->setVisible(false);
+    Image2->setVisible(true);
+    tk::setLeft(Image2, float(tk::Left(cmdClue1)) + float(tk::Width(cmdClue1)) / 2.0f -
+                            float(tk::Width(Image2)) / 2.0f);
+    tk::setTop(Image2, float(tk::Top(lblClue1)) + float(tk::Height(lblClue1)) + 25.0f);
+    cmdClue1->setVisible(false);
+    shpClue2->setVisible(true);
+    cmdClue2->setVisible(true);
+    cmdClue2->setEnabled(true);
+}
+
+void frmMainQuiz2::OptionButton1_Click(int Index) {
+    blnAnswered = -1;
+    tk::OptionButton* correct = OptionButton1[intCorrectOption];
+    if (correct->value()) {
+        correct->setBackColor(kLime);
+        correct->setForeColor(kBlue);
+        correct->setCaption(correct->caption() + " (Correct)");
+        intCorrectCount += 1;
+        const qint16 n = intCount(intWord);
+        lngScore = Visible(lblClue2) ? quiz::HalfPointsScore(lngScore, n) : lngScore + n;
+        lblCurrentScore->setCaption("Your current score= " + num(lngScore));
+        pbCurrentScore->setVisible(true);
+        pbCurrentScore->setValueF(static_cast<float>(lngScore));
+        lblMessage->setCaption("Mashallah! you have learned " + num(intCorrectCount) +
+                               wordsWhichOccur(intCorrectCount) + num(lngScore) +
+                               " places in the Quran.");
+    } else {
+        tk::OptionButton* chosen = OptionButton1[Index];
+        chosen->setBackColor(kRed);
+        chosen->setForeColor(kWhite);
+        chosen->setCaption(chosen->caption() + " (Wrong)");
+        correct->setBackStyle(tk::BackStyle::Opaque);
+        correct->setBackColor(kGreen);
+        correct->setCaption(correct->caption() + " (Correct)");
+        if (intCorrectCount == 0) {
+            lblMessage->setCaption(
+                "You have not answered any question correct, Please think carefully before "
+                "answering the question");
+        } else {
+            lblMessage->setCaption("Mashallah! till now you have learned " + num(intCorrectCount) +
+                                   wordsWhichOccur(intCorrectCount) + num(lngScore) +
+                                   " places in the Quran.");
+        }
+        intWrongWords.push_back(intWord);
+    }
+    for (tk::OptionButton* option : OptionButton1) option->setEnabled(false);
+    lblCorrectAnswers->setCaption("No. of Question(s) answered correct = " + num(intCorrectCount));
+    lblCorrectAnswers->setVisible(true);
+    lblMessage->setVisible(true);
+    cmdNext->setFocus();
+}
+
+void frmMainQuiz2::cmdNext_KeyPress(QChar KeyAscii) {
+    if (KeyAscii == QLatin1Char('n')) {
+        cmdNext_Click();
+        return;
+    }
+    const int k = KeyAscii.unicode() - '1';
+    if (k < 0 || k > 3) return;
+    tk::OptionButton* option = OptionButton1[k];
+    if (!option->isEnabled()) return;
+    option->setValue(true);
+    option->setBackStyle(tk::BackStyle::Opaque);
+    option->setBackColor(kYellow);
+    option->setForeColor(kBlue);
+}
+
+void frmMainQuiz2::OptionButton1_MouseMove(int Index) {
+    tk::OptionButton* option = OptionButton1[Index];
+    option->setBackStyle(tk::BackStyle::Opaque);
+    option->setBackColor(kYellow);
+    option->setForeColor(kBlue);
+}
+
+void frmMainQuiz2::Form_MouseMove() {
+    if (blnAnswered != 0) return;
+    for (tk::OptionButton* option : OptionButton1) {
+        option->setBackStyle(tk::BackStyle::Transparent);
+        option->setForeColor(kWhite);
+    }
+}
+
+void frmMainQuiz2::cmdClue2_Click() {
+    cmdClue2->setVisible(false);
+    lblClue2->setVisible(true);
+    cmdNext->setFocus();
+}
+
+void frmMainQuiz2::cmdNext_Click() {
+    // A failure here has no way back into the run: say what it was and end.
+    try {
+        intSetDone = quiz::SetEndNumber(lngQuestionIndex);
+        if (quiz::IsSetEnd(lngQuestionIndex)) {
+            ShowSetResult();
+            return;
+        }
+        // An answer locks all four options; four enabled ones mean no answer yet.
+        if (std::all_of(OptionButton1.begin(), OptionButton1.end(),
+                        [](const tk::OptionButton* option) { return option->isEnabled(); })) {
+            tk::MsgBox("Please select an answer before proceeding to next question",
+                       tk::vbOKOnly | tk::vbInformation);
+            return;
+        }
+        lngQuestionIndex += 1;
+        intQuestionNo += 1;
+        intWord = intOrder(lngQuestionIndex);
+        ShowQuestion(intQuestionNo, intWord);
+        ShowChoices(intWord);
+        ShowClues(intWord);
+    } catch (const std::exception& e) {
+        tk::MsgBox(QString::fromUtf8(e.what()));
+        tk::Forms::End();
+    }
+}
+
+void frmMainQuiz2::ShowSetResult() {
+    tk::Move(frSetChange, 400, 925, 8835, 6765);
+    frSetChange->setVisible(true);
+    const bool last = intSetDone == 10;
+    const qint32 m = quiz::SetMaxScore(intSetDone);
+    const QString heading = last ? QString("Mashallah!, you have completed all sets ")
+                                 : "Mashallah!, you have completed Set # " + num(intSetDone);
+    const QString scoreStart = last ? "Your final score is " : "Your current score is ";
+    lblSetFinish->setCaption(heading + "\r\n" + scoreStart + num(lngScore) + " out of " + num(m) +
+                             " (" + quiz::PercentText(lngScore, m) + " %)\r\n" +
+                             "Number of question(s) answered correct: " + num(intCorrectCount) +
+                             "\r\n" +
+                             "Total number of questions attempted: " + num(lngQuestionIndex));
+    Command1->setCaption(last ? "Re-start" : "Continue");
+    lblBooster->setCaption(quiz::MotivationalTip(intSetDone));
+    cmdWrongAnswers->setVisible(!intWrongWords.empty());
+    Command1->setFocus();
+}
+
+void frmMainQuiz2::Command1_Click() {
+    if (intSetDone <= 9) {
+        lblSetNo->setCaption("SET # " + num(intSetDone + 1));
+        intQuestionNo = 1;
+        lngQuestionIndex += 1;
+        intWord = intOrder(lngQuestionIndex);
+    } else {
+        Module1::ShuffleOrder();
+        Module1::LoadMeanings();
+        Module1::LoadCounts();
+        Module1::LoadExamples();
+        lngQuestionIndex = 1;
+        intWord = intOrder(1);
+        lngScore = 0;
+        intCorrectCount = 0;
+        intQuestionNo = 1;
+        intWrongWords.clear();
+        lblSetNo->setCaption("SET # 1");
+        ResetScoreDisplay();
+    }
+    ShowQuestion(intQuestionNo, intWord);
+    ShowChoices(intWord);
+    ShowClues(intWord);
+    frSetChange->setVisible(false);
+}
+
+// A new run starts with nothing of the last one on screen, as after the load.
+void frmMainQuiz2::ResetScoreDisplay() {
+    lblCurrentScore->setCaption("Your current score=" + num(lngScore));
+    lblCurrentScore->setVisible(true);
+    pbCurrentScore->setValueF(0);
+    pbCurrentScore->setVisible(false);
+    lblCorrectAnswers->setVisible(false);
+    lblMessage->setVisible(false);
+}
+
+void frmMainQuiz2::Command2_Click() {
+    tk::Forms::Unload(*this);
+}
+
+void frmMainQuiz2::Command3_Click() {
+    if (tk::MsgBox("Are you sure you do not want to continue?", tk::vbYesNo) == tk::vbYes) {
+        tk::Forms::Unload(*this);
+    }
+}
+
+void frmMainQuiz2::Form_QueryUnload(bool& cancel, int unloadMode) {
+    if (unloadMode != tk::vbFormControlMenu) return;
+    tk::MsgBox("Use the options on the form to close ", tk::vbOKOnly | tk::vbInformation);
+    cancel = true;
+}
+
+void frmMainQuiz2::cmdWrongAnswers_Click() {
+    review_.Start(intWrongWords);
+    frSetChange->setVisible(false);
+    frWrongAnswers->setVisible(true);
+    cmdWrongBack->setFocus();
+}
+
+void frmMainQuiz2::cmdWrongBack_Click() {
+    frWrongAnswers->setVisible(false);
+    frSetChange->setVisible(true);
+    cmdWrongAnswers->setFocus();
+}
