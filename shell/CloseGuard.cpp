@@ -1,0 +1,10 @@
+#include "shell/CloseGuard.h"
+
+#include "shell/toolkit/Form.h"
+#include "shell/toolkit/MsgBox.h"
+
+void refuseUserClose(bool& cancel, int unloadMode) {
+    if (unloadMode != tk::vbFormControlMenu) return;
+    tk::MsgBox(QStringLiteral("Use the options on the form to close "), tk::vbInformation);
+    cancel = true;
+}

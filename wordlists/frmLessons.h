@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+
+#include "shell/toolkit/Controls.h"
+#include "shell/toolkit/Form.h"
+#include "shell/toolkit/ImageList.h"
+
+// The word-list window: pages through the 15 pictured word lists (browse
+// view) and runs an unscored quiz on the list on screen (quiz view). The
+// program only ever hides it, so its state lasts for the whole run.
+class frmLessons : public tk::Form {
+    Q_OBJECT
+public:
+    frmLessons();
+
+    tk::ImageList& imgLessons() { return imgLessons_; }
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel, int unloadMode) override;
+    void Form_MouseMove() override;
+
+private:
+    // Browse view (frmLessons.cpp).
+    void cmdNextLesson_Click();
+    void cmdPreviousLesson_Click();
+    void cmdBackToLessons_Click();
+    void cmdFullQuiz_Click();
+    void OptionButton1_MouseMove(int index);
+    void showLessonPage();
+    void showBrowseView();
+
+    // List quiz (frmLessonsQuiz.cpp).
+    void cmdLessonQuiz_Click();
+    void cmdNext_Click();
+    void OptionButton1_Click(int index);
+    void presentQuestion();
+    bool anyOptionSelected() const;
+
+    tk::ImageList imgLessons_;
+
+    tk::Label* Label1;
+    tk::PictureBox* picLessons;
+    tk::CommandButton* cmdNextLesson;
+    tk::CommandButton* cmdPreviousLesson;
+    tk::CommandButton* cmdLessonQuiz;
+    tk::CommandButton* cmdFullQuiz;
+    tk::Label* lblQuestion;
+    tk::Image* Image1;
+    std::array<tk::OptionButton*, 4> OptionButton1;
+    tk::CommandButton* cmdNext;
+    tk::CommandButton* cmdBackToLessons;
+
+    qint16 intLessonNo = 0;
+    qint16 intFirstWord = 0;
+    qint16 intLastWord = 0;
+    qint16 intWordNo = 0;
+    qint16 intQuestionNo = 0;
+    qint16 intCorrectOption = 0;
+    bool blnAnswered = false;
+};

@@ -1,0 +1,131 @@
+// The list quiz of the word-list window: one question per word of the list on
+// screen, in word-number order, unscored.
+#include <cmath>
+
+#include "quiz/frmMainQuiz2.h"
+#include "shell/toolkit/MsgBox.h"
+#include "shell/toolkit/Twips.h"
+#include "vocabulary/Module1.h"
+#include "vocabulary/Random.h"
+#include "wordlists/ListDistractors.h"
+#include "wordlists/ListRanges.h"
+#include "wordlists/frmLessons.h"
+
+namespace {
+
+constexpr tk::Colour kRestText = tk::rgb(255, 255, 255);
+constexpr tk::Colour kChosenCorrectBack = tk::rgb(204, 255, 0);
+constexpr tk::Colour kChosenCorrectText = tk::rgb(0, 0, 255);
+constexpr tk::Colour kChosenWrongBack = tk::rgb(255, 0, 0);
+constexpr tk::Colour kChosenWrongText = tk::rgb(255, 255, 255);
+constexpr tk::Colour kRevealedBack = tk::rgb(0, 255, 0);
+
+QString questionText(qint16 q, qint16 count) {
+    if (count != 0)
+        return QStringLiteral(
+                   "%1. What is the basic meaning of the following word which occurs atleast %2 "
+                   "times in the Quran? (Points=%2)")
+            .arg(q)
+            .arg(count);
+    return QStringLiteral(
+               "%1. What is the meaning of the following part of a word?  The count is already "
+               "included as part of other words")
+        .arg(q);
+}
+
+}  // namespace
+
+void frmLessons::cmdLessonQuiz_Click() {
+    lblQuestion->setVisible(true);
+    Image1->setVisible(true);
+    for (tk::OptionButton* option : OptionButton1) option->setVisible(true);
+    cmdNext->setVisible(true);
+    picLessons->setVisible(false);
+    for (tk::CommandButton* button : {cmdPreviousLesson, cmdNextLesson, cmdFullQuiz, cmdLessonQuiz})
+        button->setVisible(false);
+    Label1->setCaption(QStringLiteral("Quiz for Lesson %1").arg(intLessonNo));
+
+    const wordlists::ListRange range = wordlists::listRange(intLessonNo);
+    intFirstWord = range.firstWord;
+    intLastWord = range.lastWord;
+    // Loaded at every start, so the list quiz works before the quiz window has filled them.
+    Module1::LoadMeanings();
+    Module1::LoadCounts();
+    intQuestionNo = 1;
+    intWordNo = intFirstWord;
+    Random::RandomizeFromTimer();
+    presentQuestion();
+    cmdBackToLessons->setVisible(true);
+}
+
+void frmLessons::presentQuestion() {
+    const qint16 w = intWordNo;
+    lblQuestion->setCaption(questionText(intQuestionNo, Module1::intCount(w)));
+
+    intCorrectOption = static_cast<qint16>(std::floor(4.0f * Random::Rnd()));
+    const QString meaning = Module1::strMeaning(w);
+    OptionButton1[intCorrectOption]->setCaption(meaning);
+    QStringList placed{meaning};
+    for (qint16 j = 0; j < 4; ++j) {
+        if (j == intCorrectOption) continue;
+        const QString text = wordlists::pickListDistractor(w, j, placed);
+        OptionButton1[j]->setCaption(text);
+        placed << text;
+    }
+    for (tk::OptionButton* option : OptionButton1) option->setValue(false);
+
+    // Centred for every question: a wide picture drawn from a narrow one's left
+    // edge would run off the window.
+    Image1->setPicture(tk::Forms::get<frmMainQuiz2>().imgWords().ListImages(w));
+    tk::setLeft(Image1,
+                static_cast<float>(Width()) / 2.0f - static_cast<float>(tk::Width(Image1)) / 2.0f);
+
+    blnAnswered = false;
+    for (tk::OptionButton* option : OptionButton1) {
+        option->setEnabled(true);
+        option->setValue(false);
+        option->setBackStyle(tk::BackStyle::Transparent);
+        // White at the start as well, so no feedback colour of an earlier quiz is left.
+        option->setForeColor(kRestText);
+    }
+    ++intWordNo;
+    ++intQuestionNo;
+}
+
+void frmLessons::OptionButton1_Click(int index) {
+    blnAnswered = true;
+    tk::OptionButton* correct = OptionButton1[intCorrectOption];
+    if (correct->value()) {
+        correct->setBackColor(kChosenCorrectBack);
+        correct->setForeColor(kChosenCorrectText);
+        correct->setCaption(correct->caption() + QStringLiteral(" (Correct)"));
+    } else {
+        tk::OptionButton* chosen = OptionButton1[index];
+        chosen->setBackColor(kChosenWrongBack);
+        chosen->setForeColor(kChosenWrongText);
+        chosen->setCaption(chosen->caption() + QStringLiteral(" (Wrong)"));
+        correct->setBackStyle(tk::BackStyle::Opaque);
+        correct->setBackColor(kRevealedBack);
+        correct->setCaption(correct->caption() + QStringLiteral(" (Correct)"));
+    }
+    for (tk::OptionButton* option : OptionButton1) option->setEnabled(false);
+}
+
+bool frmLessons::anyOptionSelected() const {
+    for (const tk::OptionButton* option : OptionButton1)
+        if (option->value()) return true;
+    return false;
+}
+
+void frmLessons::cmdNext_Click() {
+    if (intWordNo > intLastWord) {
+        tk::MsgBox(QStringLiteral("Finished questions for this lesson"));
+        return;
+    }
+    if (!anyOptionSelected()) {
+        tk::MsgBox(QStringLiteral("Please select an answer before proceeding to next question"),
+                   tk::vbInformation);
+        return;
+    }
+    presentQuestion();
+}
