@@ -1,0 +1,5 @@
+#pragma once
+
+// Starts the game inside a running QApplication: the start window is the
+// first and only thing shown.
+void startProgram();

@@ -1,0 +1,110 @@
+#include <QApplication>
+#include <QtTest>
+#include <memory>
+
+#include "quiz/frmMainQuiz2.h"
+#include "shell/frmStart.h"
+#include "shell/toolkit/Controls.h"
+#include "support/GameSession.h"
+#include "support/Player.h"
+#include "support/TestMain.h"
+#include "wordlists/frmLessons.h"
+
+using player::click;
+using player::loaded;
+
+class StartWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameSession> game;
+
+    frmStart& start() { return tk::Forms::get<frmStart>(); }
+    tk::CommandButton* button(const char* name) { return start().control<tk::CommandButton>(name); }
+
+private slots:
+    void init() { game = std::make_unique<GameSession>(); }
+    void cleanup() { game.reset(); }
+
+    void theStartWindowIsTheOnlyWindowAtStartWithTheFocusOnGame() {
+        QCOMPARE(tk::Forms::loaded().size(), std::size_t(1));
+        QVERIFY(start().isVisible());
+        QCOMPARE(start().windowTitle(), QString("Who Wants to Perlitane?"));
+        QCOMPARE(start().size(), QSize(640, 551));
+        QVERIFY(QTest::qWaitForWindowActive(&start()));
+        QCOMPARE(QApplication::focusWidget(), button("cmdMainQuiz"));
+    }
+
+    void itsLoadPaintsTheButtonsAndTheAddressBox() {
+        const char* const names[] = {"cmdMainQuiz", "cmdLessons", "cmdExit"};
+        const char* const captions[] = {"Game", "Word Lists", "Exit"};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(button(names[i])->caption(), QString(captions[i]));
+            QCOMPARE(button(names[i])->backColor(), tk::rgb(204, 255, 0));
+            QVERIFY(button(names[i])->isVisible());
+        }
+        QCOMPARE(start().control<tk::Label>("Label1")->caption(),
+                 QString("Version 1.1.0  (Oct. 2007)"));
+        auto* text = start().control<tk::TextBox>("Text1");
+        QCOMPARE(text->text(),
+                 QString("To subscribe to free email-based short course lessons and to receive "
+                         "free games, please visit our website www.example.org\r\n"));
+        QCOMPARE(text->palette().color(QPalette::Base), QColor(0, 81, 0));
+    }
+
+    void gameShowsTheQuizWindowAndUnloadsTheStartWindow() {
+        click(button("cmdMainQuiz"));
+        QVERIFY(loaded<frmMainQuiz2>() && loaded<frmMainQuiz2>()->isVisible());
+        QVERIFY(!loaded<frmStart>());
+        QVERIFY(!loaded<frmLessons>());
+        QCOMPARE(game->ends(), 0);
+    }
+
+    void wordListsShowsTheWordListWindowAndHidesTheStartWindow() {
+        frmStart* before = &start();
+        click(button("cmdLessons"));
+        QVERIFY(loaded<frmLessons>() && loaded<frmLessons>()->isVisible());
+        QCOMPARE(loaded<frmStart>(), before);
+        QVERIFY(before->isHidden());
+        QVERIFY(!loaded<frmMainQuiz2>());
+        QCOMPARE(game->ends(), 0);
+    }
+
+    void exitEndsTheProgramWhateverElseIsLoaded_data() {
+        QTest::addColumn<bool>("wordListsHidden");
+        QTest::addColumn<bool>("quizHidden");
+        QTest::newRow("start window alone") << false << false;
+        QTest::newRow("word-list window hidden") << true << false;
+        QTest::newRow("both other windows hidden") << true << true;
+    }
+    void exitEndsTheProgramWhateverElseIsLoaded() {
+        QFETCH(bool, wordListsHidden);
+        QFETCH(bool, quizHidden);
+        if (wordListsHidden) {
+            // Word Lists, Game, then Exit back to the start window: the word-list window stays
+            // loaded and hidden.
+            click(button("cmdLessons"));
+            click(tk::Forms::get<frmLessons>().control<tk::CommandButton>("cmdFullQuiz"));
+            game->boxes.answer(QMessageBox::Yes);
+            click(tk::Forms::get<frmMainQuiz2>().control<tk::CommandButton>("cmdExit"));
+            QVERIFY(start().isVisible());
+            QVERIFY(loaded<frmLessons>()->isHidden());
+        }
+        if (quizHidden)
+            tk::Forms::get<frmMainQuiz2>();  // read for its pictures, as a list quiz does
+        click(button("cmdExit"));
+        QCOMPARE(game->ends(), 1);
+        QVERIFY(tk::Forms::loaded().empty());
+        QCOMPARE(game->boxes.count(), wordListsHidden ? 1 : 0);
+    }
+
+    void theCloseBoxIsRefusedWithAMessage() {
+        player::closeBox(start());
+        QCOMPARE(game->boxes.prompts(), QStringList{"Use the options on the form to close "});
+        QCOMPARE(game->boxes.icons(), QList<QMessageBox::Icon>{QMessageBox::Information});
+        QVERIFY(start().isVisible());
+        QCOMPARE(game->ends(), 0);
+    }
+};
+
+ZENTHAR_TEST_MAIN(StartWindowTest)
+#include "test_start_window.moc"
