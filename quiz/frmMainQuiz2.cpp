@@ -107,6 +107,8 @@ frmMainQuiz2::frmMainQuiz2()
     connect(cmdNext, &tk::CommandButton::keyPress, this, &frmMainQuiz2::cmdNext_KeyPress);
     connect(Command1, &QAbstractButton::clicked, this, &frmMainQuiz2::Command1_Click);
     connect(Command3, &QAbstractButton::clicked, this, &frmMainQuiz2::Command3_Click);
+    connect(cmdExit, &QAbstractButton::clicked, this, &frmMainQuiz2::cmdExit_Click);
+    connect(cmdLessons, &QAbstractButton::clicked, this, &frmMainQuiz2::cmdLessons_Click);
     connect(cmdWrongAnswers, &QAbstractButton::clicked, this, &frmMainQuiz2::cmdWrongAnswers_Click);
     connect(cmdWrongBack, &QAbstractButton::clicked, this, &frmMainQuiz2::cmdWrongBack_Click);
 }

@@ -35,6 +35,7 @@ protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void Form_MouseMove() override;
+    void Form_Unload() override;
 
 private:
     void cmdContinue_Click();
@@ -50,6 +51,8 @@ private:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    void cmdExit_Click();
+    void cmdLessons_Click();
     void cmdWrongAnswers_Click();
     void cmdWrongBack_Click();
     void ResetScoreDisplay();

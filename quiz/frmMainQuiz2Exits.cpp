@@ -1,0 +1,37 @@
+// The quiz window's ways back to the start window and to the word lists.
+#include "quiz/frmMainQuiz2.h"
+#include "shell/WindowInReach.h"
+#include "shell/frmStart.h"
+#include "shell/toolkit/MsgBox.h"
+#include "wordlists/frmLessons.h"
+
+namespace {
+
+// The target takes the quiz window's place and size before the quiz goes.
+void leaveQuizFor(tk::Form& quiz, tk::Form& target) {
+    target.Show();
+    target.Move(quiz.Left(), quiz.Top(), quiz.Width(), quiz.Height());
+    tk::Forms::Unload(quiz);
+}
+
+}  // namespace
+
+void frmMainQuiz2::cmdExit_Click() {
+    const QString question = QStringLiteral(
+        "Going back to the start window ends this game, and your score will be lost. Do you want "
+        "to go back to the start window?");
+    if (tk::MsgBox(question, tk::vbYesNo) != tk::vbYes) return;
+    leaveQuizFor(*this, tk::Forms::get<frmStart>());
+}
+
+void frmMainQuiz2::cmdLessons_Click() {
+    const QString question = QStringLiteral(
+        "If you are in the middle of the quiz, you will loose your score, you will need to start "
+        "the quiz again, do you want to go to lessons?");
+    if (tk::MsgBox(question, tk::vbYesNo) != tk::vbYes) return;
+    leaveQuizFor(*this, tk::Forms::get<frmLessons>());
+}
+
+void frmMainQuiz2::Form_Unload() {
+    keepAWindowInReach(*this);
+}
