@@ -260,6 +260,16 @@ private slots:
         QTRY_VERIFY(watch.isNull());
     }
 
+    void escapeAnswersNo() {
+        QTimer escape;
+        QObject::connect(&escape, &QTimer::timeout, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        escape.start(5);
+        QCOMPARE(MsgBox("Are you sure?", vbYesNo), vbNo);
+    }
+
     void closeBoxRefusedWithAMessage() {
         auto& form = Forms::get<SecondForm>();
         form.Show();
