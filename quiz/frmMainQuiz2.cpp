@@ -76,6 +76,8 @@ frmMainQuiz2::frmMainQuiz2()
     lblCorrectAnswers = control<tk::Label>("lblCorrectAnswers");
     lblCurrentScore = control<tk::Label>("lblCurrentScore");
     pbCurrentScore = control<tk::ProgressBar>("pbCurrentScore");
+    // The bar's stored range: the highest score a whole run can reach.
+    pbCurrentScore->setRange(0, 41684);
     lblMessage = control<tk::Label>("lblMessage");
     lblSetNo = control<tk::Label>("lblSetNo");
     lblQuestionNo = control<tk::Label>("lblQuestionNo");

@@ -1,0 +1,696 @@
+#include <QScrollBar>
+#include <QtTest>
+#include <cmath>
+
+#include "quiz/MotivationalTip.h"
+#include "quiz/Scoring.h"
+#include "quiz/SetRules.h"
+#include "shell/designs/frmMainQuiz2Design.h"
+#include "shell/toolkit/MsgBox.h"
+#include "shell/toolkit/Twips.h"
+#include "support/MessageBoxes.h"
+#include "support/QuizDriver.h"
+#include "support/TestMain.h"
+
+using tk::rgb;
+
+namespace {
+
+constexpr tk::Colour kWhite = rgb(255, 255, 255);
+constexpr tk::Colour kBlue = rgb(0, 0, 255);
+constexpr tk::Colour kYellow = rgb(255, 255, 0);
+constexpr tk::Colour kLime = rgb(204, 255, 0);
+
+const QString kSelectFirst = "Please select an answer before proceeding to next question";
+
+const char* designText(const char* name) {
+    for (const tk::ControlDesign& row : frmMainQuiz2Design().controls) {
+        if (QByteArray(row.name) == name) return row.text;
+    }
+    return nullptr;
+}
+
+QStringList choicesOf(qint16 word) {
+    return Module1::strChoices(word).split(':');
+}
+
+// What the result panel should say, built from the figures the test kept itself.
+QString resultText(int set, qint32 score, qint32 max, int correct, int attempted) {
+    const QString head = set == 10 ? QString("Mashallah!, you have completed all sets ")
+                                   : QString("Mashallah!, you have completed Set # %1").arg(set);
+    const QString scoreStart = set == 10 ? "Your final score is " : "Your current score is ";
+    return head + "\r\n" + scoreStart + QString::number(score) + " out of " + QString::number(max) +
+           " (" + quiz::PercentText(score, max) + " %)\r\n" +
+           "Number of question(s) answered correct: " + QString::number(correct) + "\r\n" +
+           "Total number of questions attempted: " + QString::number(attempted);
+}
+
+}  // namespace
+
+class QuizWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    // Checks what every freshly shown question must look like.
+    void checkQuestionOnScreen(const QuizDriver& d, int numberInSet) {
+        const quiz::RunState& run = d.run();
+        const qint16 word = run.intWord;
+        QCOMPARE(word, Module1::intOrder(run.lngQuestionIndex));
+        QCOMPARE(int(run.intQuestionNo), numberInSet);
+        QCOMPARE(d.label("lblQuestionNo")->caption(), QString::number(numberInSet) + ".");
+        const int n = Module1::intCount(word);
+        const QString question =
+            n != 0 ? QString(
+                         "What is the basic meaning of the following word which occurs "
+                         "atleast %1 times in the Quran? (Points=%1)")
+                         .arg(n)
+                   : QString(
+                         "What is the meaning of the following part of a word?  The count "
+                         "is already included as part of other words.");
+        QCOMPARE(d.label("lblQuestion")->caption(), question);
+
+        // The word picture sits centred right under the (grown) question text.
+        auto* image = d.c<tk::Image>("Image1");
+        auto* text = d.label("lblQuestion");
+        QCOMPARE(image->picture().toImage(), d.form().imgWords().ListImages(word).toImage());
+        QCOMPARE(image->y(), text->y() + text->height());
+        QVERIFY(std::abs((image->x() + image->width() / 2.0) - (text->x() + text->width() / 2.0)) <=
+                1.0);
+
+        // Choices: the correct one where intCorrectOption says, the wrong ones
+        // in their order; every option plain, enabled and unselected, stacked
+        // under the picture 5 pixels apart.
+        const QStringList c = choicesOf(word);
+        int wrong = 1;
+        for (int i = 0; i < 4; ++i) {
+            tk::OptionButton* option = d.option(i);
+            const QString choice = i == run.intCorrectOption ? c.value(0) : c.value(wrong++);
+            QCOMPARE(option->caption(), QString("%1. %2").arg(i + 1).arg(choice));
+            QVERIFY(option->isEnabled());
+            QVERIFY(!option->value());
+            QCOMPARE(option->foreColor(), kWhite);
+            QCOMPARE(option->backStyle(), tk::BackStyle::Transparent);
+            QCOMPARE(option->x(), 64);
+            const int top = i == 0 ? image->y() + image->height()
+                                   : d.option(i - 1)->y() + d.option(i - 1)->height() + 5;
+            QCOMPARE(option->y(), top);
+        }
+        QCOMPARE(int(run.blnAnswered), 0);
+
+        // Clue area: free picture clue, cost line unless the word has no count,
+        // the example hidden behind "Show Clue".
+        auto* clue = d.c<tk::Image>("Image2");
+        QCOMPARE(clue->picture().toImage(), d.form().imgClues().ListImages(word).toImage());
+        QVERIFY(d.shown("Image2"));
+        QVERIFY(!d.shown("cmdClue1"));
+        QVERIFY(!d.shown("lblClue1"));
+        QCOMPARE(d.shown("lblClue21"), n != 0);
+        if (n != 0) {
+            QCOMPARE(d.label("lblClue21")->caption(),
+                     QString("You will get half points(=%1/ 2)").arg(n));
+        }
+        QVERIFY(!d.shown("lblClue2"));
+        QCOMPARE(d.label("lblClue2")->caption(), Module1::strExample(word));
+        QVERIFY(d.shown("cmdClue2") && d.button("cmdClue2")->isEnabled());
+        QVERIFY(d.shown("shpClue2"));
+    }
+
+    // Answers every question of the current set correctly (mouse and keys in
+    // turn), pressing Next after each; returns the points gained.
+    qint32 playSetPerfectly(QuizDriver& d, int set) {
+        qint32 gained = 0;
+        const int questions = set == 10 ? 15 : 12;
+        for (int q = 1; q <= questions; ++q) {
+            checkQuestionOnScreen(d, q);
+            if (QTest::currentTestFailed()) return gained;
+            gained += d.points();
+            if (q % 2) {
+                d.clickOption(d.correctIndex());
+            } else {
+                d.type(char('1' + d.correctIndex()));
+            }
+            if (q % 3) {
+                d.type('n');
+            } else {
+                d.click("cmdNext");
+            }
+        }
+        return gained;
+    }
+
+private slots:
+    void loadPreparesQuestionOneBehindTheInstructions() {
+        QuizDriver d;
+        frmMainQuiz2& form = d.open();
+
+        QCOMPARE(form.objectName(), QString("frmMainQuiz2"));
+        QCOMPARE(form.Width(), 9750);
+        QCOMPARE(form.Height(), 8670);
+        auto* panel = d.c<tk::Frame>("Frame1");
+        QVERIFY(d.shown("Frame1"));
+        QCOMPARE(panel->geometry(), QRect(tk::toPixels(400), tk::toPixels(925), tk::toPixels(8835),
+                                          tk::toPixels(6765)));
+        QCOMPARE(d.form().focusWidget(), d.button("cmdContinue"));
+
+        auto* text = d.c<tk::TextBox>("Text1_1");
+        QCOMPARE(text->text(), QString::fromUtf8(designText("Text1_1")));
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
+
+        const quiz::RunState& run = d.run();
+        QCOMPARE(run.lngScore, 0);
+        QCOMPARE(run.intCorrectCount, qint16(0));
+        QCOMPARE(run.lngQuestionIndex, 1);
+        QVERIFY(run.intWrongWords.empty());
+        checkQuestionOnScreen(d, 1);
+        QCOMPARE(d.label("lblSetNo")->caption(), QString("SET # 1"));
+        QCOMPARE(d.label("lblSetNo")->backColor(), rgb(1, 163, 60));
+        QCOMPARE(d.label("lblSetNo")->foreColor(), rgb(178, 253, 4));
+        QCOMPARE(d.label("lblQuestion")->foreColor(), kWhite);
+        for (const char* name : {"cmdExit", "cmdNext", "cmdLessons", "cmdContinue", "Command2",
+                                 "Command3", "Command1", "cmdWrongAnswers"}) {
+            QCOMPARE(d.button(name)->backColor(), kLime);
+        }
+        for (const char* name : {"Label4", "Label2", "lblMaxScore"}) {
+            QCOMPARE(d.label(name)->foreColor(), kLime);
+        }
+
+        QCOMPARE(d.label("lblCurrentScore")->caption(), QString("Your current score=0"));
+        QVERIFY(d.shown("lblCurrentScore"));
+        for (const char* name : {"lblCorrectAnswers", "lblMessage", "pbCurrentScore", "frSetChange",
+                                 "cmdWrongAnswers", "frWrongAnswers"}) {
+            QVERIFY2(!d.shown(name), name);
+        }
+        // The example table is read by the clue, the meanings are not.
+        QVERIFY(Module1::strMeaning(1).isEmpty());
+
+        MessageBoxes boxes;
+        d.click("cmdContinue");
+        QVERIFY(!d.shown("Frame1"));
+        QCOMPARE(boxes.prompts(),
+                 QStringList(
+                     "To answer please click on the option or press corresponding number.\r\n"
+                     "Press N to go to the next question.\r\n"
+                     "Warning: Once you choose or click on the answer, you will not be able to "
+                     "undo it, so please think carefully before choosing or clicking the answer"));
+        QCOMPARE(boxes.icons(), QList<QMessageBox::Icon>{QMessageBox::NoIcon});
+        QCOMPARE(boxes.buttonSets(), QList<QMessageBox::StandardButtons>{QMessageBox::Ok});
+        QCOMPARE(d.run().lngQuestionIndex, 1);
+    }
+
+    void handCursorOverTheMiddleOptionsOnly() {
+        QuizDriver d;
+        d.open();
+        QCOMPARE(d.option(0)->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(d.option(1)->cursor().shape() != Qt::ArrowCursor);
+        QVERIFY(d.option(2)->cursor().shape() != Qt::ArrowCursor);
+        QCOMPARE(d.option(3)->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void perfectRunEndsAtTheWholeMaximum() {
+        QuizDriver d;
+        d.open();
+        MessageBoxes boxes;
+        d.click("cmdContinue");
+
+        qint32 score = 0;
+        for (int set = 1; set <= 10; ++set) {
+            QCOMPARE(d.label("lblSetNo")->caption(), QString("SET # %1").arg(set));
+            score += playSetPerfectly(d, set);
+            if (QTest::currentTestFailed()) return;
+            const int attempted = set == 10 ? 123 : 12 * set;
+
+            QVERIFY(d.shown("frSetChange"));
+            QCOMPARE(d.run().lngScore, score);
+            QCOMPARE(d.label("lblSetFinish")->caption(),
+                     resultText(set, score, score, attempted, attempted));
+            QVERIFY(d.label("lblSetFinish")->caption().contains(" (100 %)"));
+            QCOMPARE(d.label("lblBooster")->caption(), quiz::MotivationalTip(set));
+            QCOMPARE(d.button("Command1")->caption(), QString(set == 10 ? "Re-start" : "Continue"));
+            QVERIFY(!d.shown("cmdWrongAnswers"));
+            QCOMPARE(d.form().focusWidget(), d.button("Command1"));
+            QCOMPARE(int(d.run().intSetDone), set);
+            if (set < 10) {
+                d.click("Command1");
+                QVERIFY(!d.shown("frSetChange"));
+            }
+        }
+        QCOMPARE(score, 41684);
+        QVERIFY(d.label("lblSetFinish")
+                    ->caption()
+                    .contains("Your final score is 41684 out of "
+                              "41684 (100 %)"));
+        QCOMPARE(d.label("lblCurrentScore")->caption(), QString("Your current score= 41684"));
+        auto* bar = d.c<tk::ProgressBar>("pbCurrentScore");
+        QCOMPARE(bar->maximum(), 41684);
+        QCOMPARE(bar->value(), 41684);
+        QCOMPARE(d.label("lblCorrectAnswers")->caption(),
+                 QString("No. of Question(s) answered correct = 123"));
+        QCOMPARE(boxes.count(), 1);  // the key instructions only
+    }
+
+    void wrongAnswersAndCluesScoreAndSayTheRightThings() {
+        QuizDriver d;
+        d.open();
+        MessageBoxes boxes;
+        d.click("cmdContinue");
+
+        // 1: wrong before any correct answer, chosen with the mouse.
+        const int chosen = d.wrongIndex(), correct = d.correctIndex();
+        const QString chosenCaption = d.option(chosen)->caption();
+        const QString correctCaption = d.option(correct)->caption();
+        QList<qint16> wrongWords{d.run().intWord};
+        d.clickOption(chosen);
+        QCOMPARE(d.option(chosen)->caption(), chosenCaption + " (Wrong)");
+        QCOMPARE(d.option(chosen)->backColor(), rgb(255, 0, 0));
+        QCOMPARE(d.option(chosen)->foreColor(), kWhite);
+        QCOMPARE(d.option(correct)->caption(), correctCaption + " (Correct)");
+        QCOMPARE(d.option(correct)->backColor(), rgb(0, 255, 0));
+        QCOMPARE(d.option(correct)->backStyle(), tk::BackStyle::Opaque);
+        QCOMPARE(d.option(correct)->foreColor(), kWhite);
+        for (int i = 0; i < 4; ++i) QVERIFY(!d.option(i)->isEnabled());
+        QCOMPARE(d.label("lblMessage")->caption(),
+                 QString("You have not answered any question correct, Please think carefully "
+                         "before answering the question"));
+        QCOMPARE(d.label("lblCorrectAnswers")->caption(),
+                 QString("No. of Question(s) answered correct = 0"));
+        QVERIFY(d.shown("lblMessage") && d.shown("lblCorrectAnswers"));
+        QVERIFY(!d.shown("pbCurrentScore"));
+        QCOMPARE(d.label("lblCurrentScore")->caption(), QString("Your current score=0"));
+        QCOMPARE(d.form().focusWidget(), d.button("cmdNext"));
+        QCOMPARE(int(d.run().blnAnswered), -1);
+
+        // A locked question takes no second answer, by mouse or key.
+        d.clickOption(correct);
+        d.type(char('1' + correct));
+        QCOMPARE(d.option(chosen)->caption(), chosenCaption + " (Wrong)");
+        QCOMPARE(d.run().intCorrectCount, qint16(0));
+        d.type('n');
+
+        // 2: the example clue first, then a correct key: half points.
+        d.click("cmdClue2");
+        QVERIFY(d.shown("lblClue2") && !d.shown("cmdClue2"));
+        QCOMPARE(d.label("lblClue2")->caption(), Module1::strExample(d.run().intWord));
+        QCOMPARE(d.form().focusWidget(), d.button("cmdNext"));
+        qint32 score = qint32(std::nearbyint(d.points() / 2.0));
+        d.type(char('1' + d.correctIndex()));
+        QCOMPARE(d.run().lngScore, score);
+        // A keyed answer leaves the chosen option in the highlight colours.
+        QCOMPARE(d.option(d.correctIndex())->backColor(), kYellow);
+        QCOMPARE(d.option(d.correctIndex())->foreColor(), kBlue);
+        QVERIFY(d.option(d.correctIndex())->caption().endsWith(" (Correct)"));
+        QCOMPARE(d.label("lblMessage")->caption(),
+                 QString("Mashallah! you have learned 1 word which occurs in the Quran atleast "
+                         "%1 places in the Quran.")
+                     .arg(score));
+        QCOMPARE(d.label("lblCurrentScore")->caption(),
+                 QString("Your current score= %1").arg(score));
+        QVERIFY(d.shown("pbCurrentScore"));
+        QCOMPARE(d.c<tk::ProgressBar>("pbCurrentScore")->value(), score);
+        // Showing the clue after the answer changes nothing of the score.
+        d.click("cmdNext");
+
+        // 3: wrong after exactly one correct answer.
+        wrongWords << d.run().intWord;
+        d.clickOption(d.wrongIndex());
+        QCOMPARE(d.label("lblMessage")->caption(),
+                 QString("Mashallah! till now you have learned 1 word which occurs in the Quran "
+                         "atleast %1 places in the Quran.")
+                     .arg(score));
+        d.click("cmdClue2");
+        QCOMPARE(d.run().lngScore, score);
+        d.click("cmdNext");
+
+        // 4: correct by mouse without the clue: full points, plural.
+        score += d.points();
+        d.clickOption(d.correctIndex());
+        QCOMPARE(d.option(d.correctIndex())->backColor(), kLime);
+        QCOMPARE(d.option(d.correctIndex())->foreColor(), kBlue);
+        QCOMPARE(d.label("lblMessage")->caption(),
+                 QString("Mashallah! you have learned 2 words which occurs in the Quran atleast "
+                         "%1 places in the Quran.")
+                     .arg(score));
+        QCOMPARE(d.label("lblCorrectAnswers")->caption(),
+                 QString("No. of Question(s) answered correct = 2"));
+        d.click("cmdNext");
+
+        // 5: wrong after two correct answers, by key.
+        wrongWords << d.run().intWord;
+        d.type(char('1' + d.wrongIndex()));
+        QCOMPARE(d.label("lblMessage")->caption(),
+                 QString("Mashallah! till now you have learned 2 words which occurs in the Quran "
+                         "atleast %1 places in the Quran.")
+                     .arg(score));
+        d.type('n');
+
+        // 6 to 11 correct with the clue, 12 left unanswered.
+        for (int q = 6; q <= 11; ++q) {
+            d.click("cmdClue2");
+            score = qint32(std::nearbyint(score + d.points() / 2.0));
+            d.clickOption(d.correctIndex());
+            QCOMPARE(d.run().lngScore, score);
+            d.click("cmdNext");
+        }
+        QCOMPARE(d.run().intQuestionNo, qint16(12));
+        d.click("cmdNext");
+        QCOMPARE(boxes.count(), 1);  // no complaint about the unanswered last question
+
+        qint32 max = 0;
+        for (int i = 1; i <= 12; ++i) max += Module1::intCount(Module1::intOrder(i));
+        QCOMPARE(d.label("lblSetFinish")->caption(), resultText(1, score, max, 8, 12));
+        QVERIFY(d.shown("cmdWrongAnswers"));
+        QCOMPARE(QList<qint16>(d.run().intWrongWords.begin(), d.run().intWrongWords.end()),
+                 wrongWords);
+
+        // Set 2 starts at position 13 as its question 1.
+        d.click("Command1");
+        QCOMPARE(d.label("lblSetNo")->caption(), QString("SET # 2"));
+        QCOMPARE(d.run().lngQuestionIndex, 13);
+        checkQuestionOnScreen(d, 1);
+        d.clickOption(d.correctIndex());
+        d.click("cmdNext");
+        QCOMPARE(d.run().intSetDone, qint16(0));
+        QCOMPARE(d.run().lngQuestionIndex, 14);
+    }
+
+    void nextWithoutAnAnswerInsideASetKeepsTheQuestion() {
+        QuizDriver d;
+        d.open();
+        MessageBoxes boxes;
+        d.click("cmdContinue");
+        const QString question = d.label("lblQuestion")->caption();
+        const QString first = d.option(0)->caption();
+        d.type('n');
+        d.click("cmdNext");
+        QCOMPARE(boxes.prompts(),
+                 QStringList({boxes.prompts().first(), kSelectFirst, kSelectFirst}));
+        QCOMPARE(boxes.icons().last(), QMessageBox::Information);
+        QCOMPARE(boxes.buttonSets().last(), QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(d.run().lngQuestionIndex, 1);
+        QCOMPARE(d.label("lblQuestion")->caption(), question);
+        QCOMPARE(d.option(0)->caption(), first);
+        QVERIFY(d.option(0)->isEnabled());
+        QVERIFY(!d.shown("frSetChange"));
+    }
+
+    void keysOnNext_data() {
+        QTest::addColumn<char>("key");
+        QTest::addColumn<int>("option");
+        QTest::newRow("1") << '1' << 0;
+        QTest::newRow("2") << '2' << 1;
+        QTest::newRow("3") << '3' << 2;
+        QTest::newRow("4") << '4' << 3;
+        QTest::newRow("0 does nothing") << '0' << -1;
+        QTest::newRow("5 does nothing") << '5' << -1;
+        QTest::newRow("capital N does nothing") << 'N' << -1;
+        QTest::newRow("a letter does nothing") << 'x' << -1;
+    }
+    void keysOnNext() {
+        QFETCH(char, key);
+        QFETCH(int, option);
+        QuizDriver d;
+        d.open();
+        MessageBoxes boxes;
+        d.click("cmdContinue");
+        QCOMPARE(d.form().focusWidget(), d.button("cmdNext"));
+        d.type(key);
+        QCOMPARE(boxes.count(), 1);
+        if (option < 0) {
+            QCOMPARE(int(d.run().blnAnswered), 0);
+            for (int i = 0; i < 4; ++i) QVERIFY(d.option(i)->isEnabled());
+            return;
+        }
+        QCOMPARE(int(d.run().blnAnswered), -1);
+        QVERIFY(d.option(option)->value());
+        QCOMPARE(d.option(option)->backColor(), kYellow);
+        QCOMPARE(d.option(option)->foreColor(), kBlue);
+        QCOMPARE(d.option(option)->backStyle(), tk::BackStyle::Opaque);
+        const bool right = option == d.correctIndex();
+        QVERIFY(d.option(option)->caption().endsWith(right ? " (Correct)" : " (Wrong)"));
+        QCOMPARE(d.run().intCorrectCount, qint16(right ? 1 : 0));
+    }
+
+    void accessKeyOfNextMovesOn() {
+        QuizDriver d;
+        d.open();
+        MessageBoxes boxes;
+        d.click("cmdContinue");
+        d.clickOption(d.correctIndex());
+        d.type(Qt::Key_N, Qt::AltModifier);
+        // An access key presses the button visibly, so the click comes a moment later.
+        QTRY_COMPARE(d.run().lngQuestionIndex, 2);
+    }
+
+    void hoverHighlightsAndTheBackgroundClearsUntilAnswered() {
+        QuizDriver d;
+        frmMainQuiz2& form = d.open();
+        MessageBoxes boxes;
+        d.click("cmdContinue");
+        tk::OptionButton* second = d.option(1);
+        QTest::mouseMove(second, QPoint(10, second->height() / 2));
+        QTRY_COMPARE(second->backStyle(), tk::BackStyle::Opaque);
+        QCOMPARE(second->backColor(), kYellow);
+        QCOMPARE(second->foreColor(), kBlue);
+
+        // A bare spot of the window: left of the options, below the question.
+        const QPoint bare(10, form.height() - 10);
+        QVERIFY(!form.childAt(bare));
+        QTest::mouseMove(&form, bare);
+        QTRY_COMPARE(second->backStyle(), tk::BackStyle::Transparent);
+        QCOMPARE(second->foreColor(), kWhite);
+
+        // After an answer the marks stay, whatever the mouse does.
+        d.clickOption(d.wrongIndex());
+        const int correct = d.correctIndex();
+        QTest::mouseMove(&form, bare + QPoint(0, -3));
+        QTest::qWait(20);
+        QCOMPARE(d.option(correct)->backStyle(), tk::BackStyle::Opaque);
+        QVERIFY(d.option(correct)->caption().endsWith(" (Correct)"));
+    }
+
+    void answeringAtASetEndIsNotRequired() {
+        QuizDriver d;
+        d.open();
+        MessageBoxes boxes;
+        d.click("cmdContinue");
+        for (int q = 1; q < 12; ++q) {
+            d.clickOption(d.correctIndex());
+            d.click("cmdNext");
+        }
+        qint32 score = d.run().lngScore;
+        d.click("cmdNext");  // question 12 unanswered
+        QVERIFY(d.shown("frSetChange"));
+        QVERIFY(d.label("lblSetFinish")
+                    ->caption()
+                    .contains(QString("Your current score is %1 out of ").arg(score)));
+        QVERIFY(d.label("lblSetFinish")
+                    ->caption()
+                    .endsWith("Number of question(s) answered correct: 11\r\nTotal number of "
+                              "questions attempted: "
+                              "12"));
+        QVERIFY(!d.shown("cmdWrongAnswers"));  // skipped is not wrong
+        // Next again at the set end shows the panel again and never moves on.
+        d.click("cmdNext");
+        QCOMPARE(d.run().lngQuestionIndex, 12);
+        QCOMPARE(boxes.count(), 1);
+    }
+
+    void restartBeginsAnIndependentRun() {
+        QuizDriver d;
+        d.open();
+        MessageBoxes boxes;
+        d.click("cmdContinue");
+        // A first run: set 1 right but for its first question, the rest wrong.
+        for (int set = 1; set <= 10; ++set) {
+            for (;;) {
+                const qint32 position = d.run().lngQuestionIndex;
+                d.clickOption(set == 1 && position > 1 ? d.correctIndex() : d.wrongIndex());
+                d.click("cmdNext");
+                if (quiz::IsSetEnd(position)) break;
+            }
+            if (set < 10) d.click("Command1");
+        }
+        QVERIFY(d.run().lngScore > 0);
+        QList<qint16> firstOrder;
+        for (int i = 1; i <= 123; ++i) firstOrder << Module1::intOrder(i);
+        QCOMPARE(d.button("Command1")->caption(), QString("Re-start"));
+        QVERIFY(d.shown("cmdWrongAnswers"));
+
+        d.click("Command1");
+        QVERIFY(!d.shown("frSetChange"));
+        const quiz::RunState& run = d.run();
+        QCOMPARE(run.lngScore, 0);
+        QCOMPARE(run.intCorrectCount, qint16(0));
+        QCOMPARE(run.lngQuestionIndex, 1);
+        QVERIFY(run.intWrongWords.empty());
+        QCOMPARE(d.label("lblSetNo")->caption(), QString("SET # 1"));
+        checkQuestionOnScreen(d, 1);
+        QList<qint16> secondOrder;
+        for (int i = 1; i <= 123; ++i) secondOrder << Module1::intOrder(i);
+        QVERIFY(secondOrder != firstOrder);
+        QVERIFY(!Module1::strMeaning(1).isEmpty());  // Re-start loads the meanings
+        // Nothing of the first run is left on screen.
+        QCOMPARE(d.label("lblCurrentScore")->caption(), QString("Your current score=0"));
+        QVERIFY(d.shown("lblCurrentScore"));
+        QVERIFY(!d.shown("pbCurrentScore"));
+        QCOMPARE(d.c<tk::ProgressBar>("pbCurrentScore")->value(), 0);
+        QVERIFY(!d.shown("lblCorrectAnswers"));
+        QVERIFY(!d.shown("lblMessage"));
+
+        // The second run goes the whole way on its own.
+        qint32 score = 0;
+        for (int set = 1; set <= 10; ++set) {
+            score += playSetPerfectly(d, set);
+            if (QTest::currentTestFailed()) return;
+            QCOMPARE(d.run().lngScore, score);
+            if (set < 10) d.click("Command1");
+        }
+        QCOMPARE(score, 41684);
+        QVERIFY(d.label("lblSetFinish")->caption().contains("41684 out of 41684 (100 %)"));
+        QVERIFY(!d.shown("cmdWrongAnswers"));
+        QCOMPARE(boxes.count(), 1);
+    }
+
+    void reviewListsTheWrongWordsInOrderAndReturnsToThePanel() {
+        QuizDriver d;
+        d.open();
+        MessageBoxes boxes;
+        d.click("cmdContinue");
+        // Wrong at questions 2, 3, 5, 8 and 11 of set 1.
+        QList<qint16> wrong;
+        for (int q = 1; q <= 12; ++q) {
+            if (q == 2 || q == 3 || q == 5 || q == 8 || q == 11) {
+                wrong << d.run().intWord;
+                d.clickOption(d.wrongIndex());
+            } else {
+                d.clickOption(d.correctIndex());
+            }
+            d.click("cmdNext");
+        }
+        QVERIFY(d.shown("cmdWrongAnswers"));
+        QCOMPARE(d.button("cmdWrongAnswers")->caption(), QString("Show Wrong Answers"));
+        const QString result = d.label("lblSetFinish")->caption();
+        const QString tip = d.label("lblBooster")->caption();
+
+        d.click("cmdWrongAnswers");
+        QVERIFY(d.shown("frWrongAnswers"));
+        QVERIFY(!d.shown("frSetChange"));
+
+        // Page through and collect what is listed.
+        QList<QImage> pictures;
+        QStringList answers, examples;
+        QStringList pageLines;
+        for (;;) {
+            pageLines << d.label("lblWrongPage")->caption();
+            for (int k = 0; k < quiz::WrongAnswerReview::kRowsPerPage; ++k) {
+                const QString n = QString::number(k);
+                if (!d.shown("imgWrongWord_" + n)) {
+                    QVERIFY(!d.shown("lblWrongAnswer_" + n) && !d.shown("lblWrongExample_" + n));
+                    continue;
+                }
+                pictures << d.c<tk::Image>("imgWrongWord_" + n)->picture().toImage();
+                answers << d.label("lblWrongAnswer_" + n)->caption();
+                examples << d.label("lblWrongExample_" + n)->caption();
+                // Rows do not overlap and stay above the buttons.
+                auto* example = d.label("lblWrongExample_" + n);
+                QVERIFY(example->y() + example->height() < d.button("cmdWrongBack")->y());
+            }
+            if (!d.button("cmdWrongNext")->isEnabled()) break;
+            d.click("cmdWrongNext");
+        }
+        QCOMPARE(pageLines, QStringList({"Words 1 to 3 of 5", "Words 4 to 5 of 5"}));
+        QCOMPARE(answers.size(), wrong.size());
+        for (int i = 0; i < wrong.size(); ++i) {
+            QCOMPARE(pictures[i], d.form().imgWords().ListImages(wrong[i]).toImage());
+            QCOMPARE(answers[i], "Correct answer: " + choicesOf(wrong[i]).value(0));
+            QCOMPARE(examples[i], Module1::strExample(wrong[i]));
+        }
+        d.click("cmdWrongPrevious");
+        QCOMPARE(d.label("lblWrongPage")->caption(), QString("Words 1 to 3 of 5"));
+        QVERIFY(!d.button("cmdWrongPrevious")->isEnabled());
+
+        d.click("cmdWrongBack");
+        QVERIFY(!d.shown("frWrongAnswers"));
+        QVERIFY(d.shown("frSetChange"));
+        QCOMPARE(d.label("lblSetFinish")->caption(), result);
+        QCOMPARE(d.label("lblBooster")->caption(), tip);
+        QVERIFY(d.shown("cmdWrongAnswers") && d.shown("Command1") && d.shown("Command3"));
+        QCOMPARE(d.form().focusWidget(), d.button("cmdWrongAnswers"));
+        QCOMPARE(d.run().lngQuestionIndex, 12);
+        QCOMPARE(int(d.run().intSetDone), 1);
+
+        // The run goes on as if nothing happened; the list keeps growing.
+        d.click("Command1");
+        QCOMPARE(d.run().lngQuestionIndex, 13);
+        wrong << d.run().intWord;
+        d.clickOption(d.wrongIndex());
+        QCOMPARE(QList<qint16>(d.run().intWrongWords.begin(), d.run().intWrongWords.end()), wrong);
+    }
+
+    void closeBoxIsRefused() {
+        QuizDriver d;
+        frmMainQuiz2& form = d.open();
+        MessageBoxes boxes;
+        QVERIFY(!form.close());
+        QCOMPARE(boxes.prompts(), QStringList("Use the options on the form to close "));
+        QCOMPARE(boxes.icons(), QList<QMessageBox::Icon>{QMessageBox::Information});
+        QVERIFY(tk::Forms::isLoaded<frmMainQuiz2>());
+        QVERIFY(form.isVisible());
+        QCOMPARE(d.ends(), 0);
+    }
+
+    void cancelOnTheInstructionsUnloadsTheWindow() {
+        QuizDriver d;
+        d.open();
+        MessageBoxes boxes;
+        d.click("Command2");
+        QVERIFY(!tk::Forms::isLoaded<frmMainQuiz2>());
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(d.ends(), 1);  // it was the only window
+    }
+
+    void exitOnThePanelAsksFirst() {
+        QuizDriver d;
+        d.open();
+        MessageBoxes boxes;
+        d.click("cmdContinue");
+        for (int q = 1; q <= 12; ++q) {
+            d.clickOption(d.correctIndex());
+            d.click("cmdNext");
+        }
+        const QString result = d.label("lblSetFinish")->caption();
+        boxes.answer(QMessageBox::No);
+        d.click("Command3");
+        QCOMPARE(boxes.last(), QString("Are you sure you do not want to continue?"));
+        QCOMPARE(boxes.buttonSets().last(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(boxes.icons().last(), QMessageBox::NoIcon);
+        QVERIFY(tk::Forms::isLoaded<frmMainQuiz2>());
+        QVERIFY(d.shown("frSetChange"));
+        QCOMPARE(d.label("lblSetFinish")->caption(), result);
+
+        boxes.answer(QMessageBox::Yes);
+        d.click("Command3");
+        QVERIFY(!tk::Forms::isLoaded<frmMainQuiz2>());
+        QCOMPARE(d.ends(), 1);
+    }
+
+    void aFailureInNextIsReportedAndEndsTheProgram() {
+        QuizDriver d;
+        d.open();
+        MessageBoxes boxes;
+        d.click("cmdContinue");
+        // An order that stops after the first question: the next one cannot be read.
+        const qint16 first = Module1::intOrder(1);
+        Module1::intOrder = Module1::Table<qint16>(1);
+        Module1::intOrder(1) = first;
+        d.clickOption(d.correctIndex());
+        d.click("cmdNext");
+        QCOMPARE(boxes.last(), QString("Subscript out of range"));
+        QCOMPARE(boxes.icons().last(), QMessageBox::NoIcon);
+        QCOMPARE(d.ends(), 1);
+        QVERIFY(tk::Forms::hasEnded());
+        QVERIFY(!tk::Forms::isLoaded<frmMainQuiz2>());
+    }
+};
+
+ZENTHAR_TEST_MAIN(QuizWindowTest)
+#include "test_quiz_window.moc"
