@@ -32,6 +32,7 @@ bool layOut(QTextLayout& layout, const QRectF& box, qreal& height) {
 
 int drawFitted(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style) {
     if (text.isEmpty()) return style.largestPx;
+    requireGlyphs(text, makeFont(style.family, style.largestPx, style.bold, style.italic));
     QTextOption option;
     option.setTextDirection(style.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     option.setAlignment(style.align | Qt::AlignAbsolute);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Fonts.h"
+
 namespace picgen {
 namespace {
 
@@ -47,6 +49,7 @@ QImage inkLine(const QStringList& pieces, const QFont& font, int gap, bool right
     std::vector<std::unique_ptr<QTextLayout>> layouts;
     qreal total = 0, ascent = 0;
     for (const QString& piece : pieces) {
+        requireGlyphs(piece, font);
         layouts.push_back(std::make_unique<QTextLayout>(piece, font));
         QTextLayout& layout = *layouts.back();
         layout.setTextOption(lineOption(rightToLeft));

@@ -92,7 +92,8 @@ ShadedPicture wordPicture(const ArabicRow& row, const Fonts& fonts, QSize exact)
 ShadedPicture cluePicture(const ArabicRow& row, const Fonts& fonts, QSize exact) {
     const bool hint = row.isHint();
     const int largest = hint ? 16 : 24, smallest = hint ? 10 : 12;
-    const QStringList words = row.clue.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString text = hint ? row.clue : forQuranFont(row.clue);
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int px = largest; px >= smallest; --px) {
         const QFont font = hint ? makeFont(fonts.sans, px, true) : makeFont(fonts.quran, px);
         for (int lines = 1; lines <= 3; ++lines) {
