@@ -6,8 +6,11 @@
 #include <stdexcept>
 
 #include "GifFile.h"
+#include "IconFile.h"
+#include "PointerPictures.h"
 #include "Quantizer.h"
 #include "ScriptPictures.h"
+#include "WindowPictures.h"
 #include "WordListPage.h"
 
 namespace picgen {
@@ -50,8 +53,15 @@ void writeAllPictures(AssetWriter& writer, const std::vector<ArabicRow>& rows, c
                                          currentEdition(fonts));
         writer.write(numbered("lists", n, 2), encodeGif(quantize(page)));
     }
+    // Grounds that the word and clue pictures are shaded for stay exact.
+    writer.write(QStringLiteral("start.gif"),
+                 encodeGif(quantize(startPicture(fonts), {kPictureGround})));
+    writer.write(QStringLiteral("quiz.gif"),
+                 encodeGif(quantize(quizPicture(fonts), {kPictureGround})));
     writer.write(QStringLiteral("list01-first.jpg"),
                  jpeg(wordListPage(1, QSize(560, 390), rows, fonts, firstEdition(fonts))));
+    writer.write(QStringLiteral("hand.cur"), encodeIconFile(true, {handCursor()}));
+    writer.write(QStringLiteral("book.ico"), encodeIconFile(false, bookIcon()));
 }
 
 }  // namespace picgen

@@ -47,7 +47,10 @@ QByteArray bitmap(const QImage& source) {
             } else {
                 index = int(sixteenColours().indexOf(c | 0xff000000u));
                 if (index < 0)
-                    throw std::invalid_argument("icon colour outside the 16-colour palette");
+                    throw std::invalid_argument(
+                        QStringLiteral("icon colour #%1 outside the 16-colour palette")
+                            .arg(c, 8, 16, QLatin1Char('0'))
+                            .toStdString());
             }
             char& byte = colours[row * colourStride + x / 2];
             byte = char(byte | (x % 2 ? index : index << 4));
