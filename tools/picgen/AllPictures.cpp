@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QtGlobal>
 #include <stdexcept>
 
 #include "GifFile.h"

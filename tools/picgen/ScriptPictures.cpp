@@ -84,7 +84,7 @@ ShadedPicture wordPicture(const ArabicRow& row, const Fonts& fonts, QSize exact)
             const QImage wider = inkLine(row.forms, font, gap, true);
             if (fits(wider, kWordLimits, exact)) ink = wider;
         }
-        return {shade(ink, finalSize(ink, kWordLimits, exact), kWordShades), true, px};
+        return {shade(ink, finalSize(ink, kWordLimits, exact), kWordShades), true};
     }
     cannotFit("word", row.number);
 }
@@ -103,7 +103,7 @@ ShadedPicture cluePicture(const ArabicRow& row, const Fonts& fonts, QSize exact)
             const QImage ink = stackLines(inks, std::max(2, px / 6));
             if (!fits(ink, kClueLimits, exact)) continue;
             return {shade(ink, finalSize(ink, kClueLimits, exact), kClueShades),
-                    !(hint && opaqueHint(row.number)), px};
+                    !(hint && opaqueHint(row.number))};
         }
     }
     cannotFit("clue", row.number);

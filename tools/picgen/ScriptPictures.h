@@ -15,7 +15,6 @@ constexpr QRgb kPictureGround = 0xff008000;
 struct ShadedPicture {
     QImage indexed;    // index 0 is the ground, the last index is white
     bool transparent;  // index 0 transparent, or an opaque ground
-    int pixelSize;     // font size the text was drawn at
 };
 
 // Word picture: the word, or a verb's forms side by side, in 4 colours.

@@ -1,7 +1,6 @@
 // Draws every built-in picture of the game from the word table and the Arabic
 // content file:  zenthar_picgen <source-dir> <out-dir>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
