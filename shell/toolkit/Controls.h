@@ -34,9 +34,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;  // a new font refits an auto-size label
 
 private:
     void fitToCaption();
+    int textFlags() const;
     bool autoSize_ = false;
     bool wordWrap_ = false;
     BackStyle backStyle_ = BackStyle::Transparent;
@@ -60,6 +62,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void updateLook();
@@ -85,6 +88,10 @@ public:
     void setForeColor(Colour c);
     void setCentred(bool on);
     void setVerticalScrollBar(bool on);
+
+private:
+    void applyAlignment();
+    bool centred_ = false;
 };
 
 // Shows a picture at the picture's own size.
@@ -101,8 +108,9 @@ class PictureBox : public QLabel {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
-    void setPicture(const QPixmap& picture);
+    void setPicture(const QPixmap& picture);  // the control takes picture + border at once
     QPixmap picture() const;
+    void setBackColor(Colour c);
 };
 
 // An outline rectangle; it never takes the mouse.

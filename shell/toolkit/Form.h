@@ -66,6 +66,7 @@ protected:
 private:
     [[noreturn]] void missingControl(const QString& name) const;
     QPixmap background_;
+    Colour back_;
 };
 
 // The program's windows: each exists at most once and is not loaded, loaded
@@ -104,8 +105,12 @@ public:
     static std::vector<Form*> loaded();
 
 private:
+    friend class Form;
     static Form* find(std::type_index type);
     static Form& load(std::type_index type, const std::function<Form*()>& create);
+    // Runs Form_Unload and removes the window; the question was already asked.
+    static void unloadAsked(Form& form);
+    static void end();
 };
 
 }  // namespace tk

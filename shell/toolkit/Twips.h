@@ -12,9 +12,13 @@ namespace tk {
 constexpr int kTwipsPerPixel = 15;
 
 int toPixels(double twips);
-constexpr int toTwips(int pixels) { return pixels * kTwipsPerPixel; }
+constexpr int toTwips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 QColor toQColor(Colour colour);
+// As above, with the colour to use where the value is kDefaultColour.
+QColor toQColor(Colour colour, const QColor& whenDefault);
 
 // Geometry of a child control relative to its container, in twips.
 int Left(const QWidget* w);

@@ -1,0 +1,17 @@
+#include "shell/toolkit/Controls.h"
+#include "shell/toolkit/Twips.h"
+
+namespace tk {
+
+Frame::Frame(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::NoFrame);
+}
+
+void Frame::setBackColor(Colour c) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toQColor(c, pal.color(QPalette::Window)));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+}  // namespace tk

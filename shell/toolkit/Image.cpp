@@ -1,0 +1,19 @@
+#include "shell/toolkit/Controls.h"
+
+namespace tk {
+
+Image::Image(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFrameStyle(QFrame::NoFrame);
+}
+
+void Image::setPicture(const QPixmap& picture) {
+    setPixmap(picture);
+    resize(picture.deviceIndependentSize().toSize());
+}
+
+QPixmap Image::picture() const {
+    return pixmap();
+}
+
+}  // namespace tk

@@ -1,0 +1,35 @@
+#include "shell/toolkit/Controls.h"
+#include "shell/toolkit/Twips.h"
+
+namespace tk {
+
+namespace {
+constexpr int kBorder = 1;  // pixels on each side
+}
+
+PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(kBorder);
+    setMargin(0);
+    // A picture box is a tab stop and can hold the focus.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::setPicture(const QPixmap& picture) {
+    setPixmap(picture);
+    resize(picture.deviceIndependentSize().toSize() + QSize(2 * kBorder, 2 * kBorder));
+}
+
+QPixmap PictureBox::picture() const {
+    return pixmap();
+}
+
+void PictureBox::setBackColor(Colour c) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toQColor(c, pal.color(QPalette::Window)));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+}  // namespace tk
