@@ -1,5 +1,7 @@
 #include "shell/frmStart.h"
 
+#include <QTextDocument>
+
 #include "quiz/frmMainQuiz2.h"
 #include "shell/CloseGuard.h"
 #include "shell/designs/frmStartDesign.h"
@@ -14,6 +16,8 @@ frmStart::frmStart()
     connect(cmdMainQuiz, &QPushButton::clicked, this, &frmStart::cmdMainQuiz_Click);
     connect(cmdLessons, &QPushButton::clicked, this, &frmStart::cmdLessons_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmStart::cmdExit_Click);
+    // The two lines of the address text need the box's whole height.
+    Text1->document()->setDocumentMargin(0);
 }
 
 void frmStart::Form_Load() {
