@@ -1,5 +1,6 @@
 // Time from process start to the first window shown, for the game and for a
-// minimal Qt window program, measured the same way in one run: the program is
+// minimal Qt window program (bare, and with one button), measured the same way
+// in one run: the program is
 // spawned under an X server and the clock stops when the server maps its first
 // top-level window. Runs alternate between the two programs so that drift in
 // the machine's load falls on both alike.
@@ -29,6 +30,7 @@ using Clock = std::chrono::steady_clock;
 struct Program {
     const char* label;
     const char* path;
+    const char* argument;  // or nullptr
     std::vector<double> millis;
 };
 
@@ -73,16 +75,16 @@ private:
     bool ok_ = false;
 };
 
-std::optional<double> timeOneStart(MapWatcher& watcher, const char* path) {
+std::optional<double> timeOneStart(MapWatcher& watcher, const Program& program) {
     watcher.drain();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 0, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 0, 0);
-    char* argv[] = {const_cast<char*>(path), nullptr};
+    char* argv[] = {const_cast<char*>(program.path), const_cast<char*>(program.argument), nullptr};
     pid_t pid = 0;
     const Clock::time_point start = Clock::now();
-    const int failed = posix_spawn(&pid, path, &actions, nullptr, argv, environ);
+    const int failed = posix_spawn(&pid, program.path, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (failed) return std::nullopt;
     const auto shown = watcher.waitForMap(start + std::chrono::seconds(30));
@@ -114,13 +116,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    Program programs[] = {{"game (start window)", ZENTHAR_GAME, {}},
-                          {"minimal Qt window", ZENTHAR_MINIMAL_WINDOW, {}}};
+    Program programs[] = {{"game (start window)", ZENTHAR_GAME, nullptr, {}},
+                          {"minimal Qt window", ZENTHAR_MINIMAL_WINDOW, nullptr, {}},
+                          {"minimal, with a button", ZENTHAR_MINIMAL_WINDOW, "--button", {}}};
     // One unmeasured start each fills the file cache.
-    for (Program& p : programs) timeOneStart(watcher, p.path);
+    for (Program& p : programs) timeOneStart(watcher, p);
     for (int i = 0; i < runs; ++i) {
         for (Program& p : programs) {
-            const auto ms = timeOneStart(watcher, p.path);
+            const auto ms = timeOneStart(watcher, p);
             if (!ms) {
                 std::fprintf(stderr, "%s showed no window\n", p.path);
                 return 1;
@@ -137,7 +140,9 @@ int main(int argc, char** argv) {
                     *std::min_element(p.millis.begin(), p.millis.end()),
                     *std::max_element(p.millis.begin(), p.millis.end()));
     }
-    std::printf("ratio of medians (game / minimal): %.2f\n",
+    std::printf("ratio of medians, game / minimal Qt window: %.2f\n",
                 median(programs[0].millis) / median(programs[1].millis));
+    std::printf("ratio of medians, game / minimal with a button: %.2f\n",
+                median(programs[0].millis) / median(programs[2].millis));
     return 0;
 }
