@@ -218,6 +218,25 @@ private slots:
         QCOMPARE(game->ends(), 0);
     }
 
+    // The word-list window is only ever hidden: reached again through the start window, it
+    // shows the list and heading it was left with.
+    void theWordListWindowIsFoundAsLeftThroughTheStartWindow() {
+        click(button<frmStart>("cmdLessons"));
+        QPointer<frmLessons> lessons(&tk::Forms::get<frmLessons>());
+        click(button<frmLessons>("cmdNextLesson"));
+        click(button<frmLessons>("cmdNextLesson"));
+        click(button<frmLessons>("cmdFullQuiz"));
+        game->boxes.answer(QMessageBox::Yes);
+        click(button<frmMainQuiz2>("cmdExit"));
+        click(button<frmStart>("cmdLessons"));
+        QCOMPARE(loaded<frmLessons>(), lessons.data());
+        QVERIFY(lessons->isVisible());
+        QVERIFY(loaded<frmStart>()->isHidden());
+        QCOMPARE(lessons->control<tk::Label>("Label1")->caption(), QString("Word List # 3"));
+        QVERIFY(lessons->control<tk::PictureBox>("picLessons")->picture().toImage() ==
+                lessons->imgLessons().ListImages(3).toImage());
+    }
+
     // Word Lists, Yes, then Game: a new run (new order, score 0, instructions panel).
     void gameAfterComingBackStartsANewRun() {
         openQuiz(false);

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QtTest>
 #include <memory>
 
@@ -121,6 +122,9 @@ private slots:
 
     void aFreshWindowShowsTheStoredFirstPage() {
         QCOMPARE(lessons().windowTitle(), QString("Lessons"));
+        QCOMPARE(lessons().size(), QSize(642, 555));
+        QVERIFY(QTest::qWaitForWindowActive(&lessons()));
+        QCOMPARE(QApplication::focusWidget(), page());
         QCOMPARE(heading()->caption(), QString("Word List # 1"));
         QCOMPARE(heading()->backColor(), rgb(1, 163, 60));
         QCOMPARE(heading()->foreColor(), rgb(178, 253, 4));
