@@ -22,52 +22,95 @@ struct Events {
 Events first;
 Events second;
 
-const FormDesign kFirstDesign{"frmFirst",
-                              "First",
-                              4500,
-                              3000,
-                              rgb(0, 128, 0),
-                              nullptr,
-                              {"Arial", 8.25},
-                              {
-                                  {"lblName",
-                                   Kind::Label,
-                                   nullptr,
-                                   "Stored caption",
-                                   150,
-                                   150,
-                                   1500,
-                                   285,
-                                   {},
-                                   rgb(255, 255, 255),
-                                   kDefaultColour,
-                                   kAutoSize},
-                                  {"frPanel",
-                                   Kind::Frame,
-                                   nullptr,
-                                   nullptr,
-                                   150,
-                                   1200,
-                                   3000,
-                                   1500,
-                                   {},
-                                   kDefaultColour,
-                                   rgb(0, 0, 128),
-                                   kHidden},
-                                  {"cmdGo",
-                                   Kind::CommandButton,
-                                   "frPanel",
-                                   "&Go",
-                                   150,
-                                   150,
-                                   1200,
-                                   375,
-                                   {"Arial", 9.75},
-                                   kDefaultColour,
-                                   rgb(204, 255, 0),
-                                   kGraphical,
-                                   0},
-                              }};
+const FormDesign kFirstDesign{
+    "frmFirst",
+    "First",
+    4500,
+    3000,
+    rgb(0, 128, 0),
+    nullptr,
+    {"Arial", 8.25},
+    {
+        {"lblName",
+         Kind::Label,
+         nullptr,
+         "Stored caption",
+         150,
+         150,
+         1500,
+         285,
+         {},
+         rgb(255, 255, 255),
+         kDefaultColour,
+         kAutoSize},
+        {"shpBox", Kind::Shape, nullptr, nullptr, 2400, 150, 1500, 600, {}, rgb(255, 255, 0)},
+        {"frPanel",
+         Kind::Frame,
+         nullptr,
+         nullptr,
+         150,
+         1200,
+         3000,
+         1500,
+         {},
+         kDefaultColour,
+         rgb(0, 0, 128),
+         kHidden},
+        {"cmdGo",
+         Kind::CommandButton,
+         "frPanel",
+         "&Go",
+         150,
+         150,
+         1200,
+         375,
+         {"Arial", 9.75},
+         kDefaultColour,
+         rgb(204, 255, 0),
+         kGraphical,
+         2},
+        {"cmdLater", Kind::CommandButton, nullptr, "Later", 3000, 2400, 1200, 375, {}},
+        {"cmdFirst",
+         Kind::CommandButton,
+         nullptr,
+         "First",
+         3000,
+         1800,
+         1200,
+         375,
+         {},
+         kDefaultColour,
+         kDefaultColour,
+         0,
+         0},
+        {"OptionButton1_0",
+         Kind::OptionButton,
+         nullptr,
+         "one",
+         3000,
+         900,
+         1200,
+         300,
+         {},
+         kDefaultColour,
+         kDefaultColour,
+         kHandCursor,
+         1},
+        {"cmdSkipped",
+         Kind::CommandButton,
+         nullptr,
+         "Skip",
+         3000,
+         1350,
+         1200,
+         375,
+         {},
+         kDefaultColour,
+         kDefaultColour,
+         kNoTabStop,
+         3},
+        {"lblOver", Kind::Label, nullptr, "over", 3300, 2400, 600, 285, {"Arial", 12, true, true}},
+    }};
 
 const FormDesign kSecondDesign{"frmSecond",      "Second", 3000, 2250,
                                rgb(128, 128, 0), nullptr,  {},   {}};
@@ -94,7 +137,10 @@ protected:
     void Form_Load() override { ++second.loads; }
     void Form_QueryUnload(bool& cancel, int unloadMode) override {
         second.queryReasons.append(unloadMode);
-        cancel = second.cancelClose;
+        if (unloadMode == vbFormControlMenu && second.cancelClose) {
+            MsgBox("Use the options on the form to close ", vbOKOnly + vbInformation);
+            cancel = true;
+        }
     }
     void Form_Unload() override { ++second.unloads; }
 };
@@ -126,6 +172,115 @@ private slots:
         QCOMPARE(first.loads, 1);
         QCOMPARE(form.objectName(), QString("frmFirst"));
         QCOMPARE(form.windowTitle(), QString("First"));
+        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+    }
+
+    void controlsAreBuiltFromTheDesign() {
+        auto& form = Forms::get<FirstForm>();
+        auto* panel = form.control<Frame>("frPanel");
+        auto* go = form.control<CommandButton>("cmdGo");
+        QCOMPARE(go->parentWidget(), panel);
+        QCOMPARE(Left(go), 150);
+        QCOMPARE(Top(go), 150);
+        QCOMPARE(Width(go), 1200);
+        QCOMPARE(go->caption(), QString("&Go"));
+        QCOMPARE(go->font().family(), QString("Arial"));
+        QCOMPARE(go->font().pointSizeF(), 9.75);
+        QVERIFY(panel->isHidden());
+        QVERIFY(!go->isHidden());  // shows with its panel
+
+        auto* name = form.control<Label>("lblName");
+        QCOMPARE(name->font().pointSizeF(), 8.25);  // the window's font
+        QCOMPARE(name->foreColor(), rgb(255, 255, 255));
+        QCOMPARE(name->width(), QFontMetrics(name->font()).horizontalAdvance("Stored caption"));
+        auto* over = form.control<Label>("lblOver");
+        QVERIFY(over->font().bold() && over->font().italic());
+
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, form.control<Label>("cmdGo"));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, form.control<Label>("lblMissing"));
+
+        // A later row lies above an earlier one where they overlap.
+        QCOMPARE(form.childAt(QPoint(225, 168)), over);
+
+        const auto expected =
+            QFile::exists(":/assets/hand.cur") ? Qt::BitmapCursor : Qt::PointingHandCursor;
+        QCOMPARE(form.control<OptionButton>("OptionButton1_0")->cursor().shape(), expected);
+        QCOMPARE(form.control<OptionButton>("OptionButton1_0")->index(), 0);
+    }
+
+    void tabOrderFollowsTheDesign() {
+        auto& form = Forms::get<FirstForm>();
+        form.control<Frame>("frPanel")->show();
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* skipped = form.control<CommandButton>("cmdSkipped");
+        QCOMPARE(skipped->focusPolicy(), Qt::ClickFocus);
+        form.control<CommandButton>("cmdFirst")->setFocus();
+        QStringList visited;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited.mid(0, 2), (QStringList{"OptionButton1_0", "cmdGo"}));
+        QVERIFY(!visited.contains("cmdSkipped"));
+    }
+
+    void windowSurfaceMouseMove() {
+        auto& form = Forms::get<FirstForm>();
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::mouseMove(&form, QPoint(20, 150));  // bare surface
+        const int onSurface = first.mouseMoves;
+        QVERIFY(onSurface >= 1);
+        QTest::mouseMove(&form, QPoint(170, 20));  // inside the outline shape
+        QVERIFY(first.mouseMoves > onSurface);
+        const int beforeControls = first.mouseMoves;
+        QTest::mouseMove(&form, QPoint(20, 15));   // over the label
+        QTest::mouseMove(&form, QPoint(210, 65));  // over the option
+        QCOMPARE(first.mouseMoves, beforeControls);
+    }
+
+    void backgroundColourFillsTheSurface() {
+        auto& form = Forms::get<SecondForm>();
+        QCOMPARE(form.grab().toImage().pixelColor(100, 100), QColor(128, 128, 0));
+    }
+
+    void windowCanUnloadItselfFromItsOwnHandler() {
+        Forms::get<SecondForm>();
+        auto& form = Forms::get<FirstForm>();
+        form.control<Frame>("frPanel")->show();
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* go = form.control<CommandButton>("cmdGo");
+        QObject::connect(go, &QPushButton::clicked, &form, [&form] { Forms::Unload(form); });
+        QPointer<Form> watch(&form);
+        QTest::mouseClick(go, Qt::LeftButton);
+        QVERIFY(!Forms::isLoaded<FirstForm>());
+        QCOMPARE(first.queryReasons, QList<int>{vbFormCode});
+        QTRY_VERIFY(watch.isNull());
+    }
+
+    void escapeAnswersNo() {
+        QTimer escape;
+        QObject::connect(&escape, &QTimer::timeout, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        escape.start(5);
+        QCOMPARE(MsgBox("Are you sure?", vbYesNo), vbNo);
+    }
+
+    void closeBoxRefusedWithAMessage() {
+        auto& form = Forms::get<SecondForm>();
+        form.Show();
+        MessageBoxes boxes;
+        second.cancelClose = true;
+        QVERIFY(!form.close());
+        QVERIFY(Forms::isLoaded(form));
+        QCOMPARE(second.queryReasons, QList<int>{vbFormControlMenu});
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last(), QString("Use the options on the form to close "));
+        QCOMPARE(boxes.icons().first(), QMessageBox::Information);
     }
 
     void showAndHideKeepState() {

@@ -1,6 +1,8 @@
 #include <QKeyEvent>
+#include <QPainter>
 
 #include "shell/toolkit/Controls.h"
+#include "shell/toolkit/FocusRectangle.h"
 #include "shell/toolkit/Twips.h"
 
 namespace tk {
@@ -44,6 +46,16 @@ void CommandButton::updateLook() {
                                  " padding: 1px 4px; }"
                                  "QPushButton:pressed { border-style: inset; }")
                       .arg(face));
+}
+
+// The style marks the focus only after keyboard navigation, but the windows
+// move the focus from code and the player must still see where keys go.
+void CommandButton::paintEvent(QPaintEvent* e) {
+    QPushButton::paintEvent(e);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    drawFocusRectangle(painter, rect().adjusted(4, 4, -4, -4),
+                       palette().color(QPalette::ButtonText));
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* e) {

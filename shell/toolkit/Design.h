@@ -54,8 +54,9 @@ struct FontSpec {
 struct ControlDesign {
     const char* name;  // objectName; array members are "OptionButton1_0" … "_3"
     Kind kind;
-    const char* container;         // name of the holding frame, or nullptr for the window
-    const char* text;              // caption or text, UTF-8, exactly as stored
+    const char* container;  // name of the holding frame, or nullptr for the window
+    const char* text;       // caption or text, UTF-8, exactly as stored; for an Image or a
+                            // PictureBox the resource path of its stored picture (nullptr: none)
     int left, top, width, height;  // twips, relative to the container
     FontSpec font;
     Colour foreColor = kDefaultColour;  // text colour, or a shape's outline colour

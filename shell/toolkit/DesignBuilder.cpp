@@ -143,6 +143,7 @@ QFont fontFor(const FontSpec& spec, const QFont& inherited) {
 void buildControls(QWidget* form, const FormDesign& design) {
     QHash<QString, QWidget*> frames;
     std::vector<std::pair<int, QWidget*>> tabStops;
+    // Siblings stack in creation order, so later rows lie above earlier ones.
     for (const ControlDesign& row : design.controls) {
         QWidget* parent = form;
         if (row.container) {
@@ -161,7 +162,6 @@ void buildControls(QWidget* form, const FormDesign& design) {
             w->setFocusPolicy(Qt::ClickFocus);
         else if (row.tabIndex >= 0)
             tabStops.emplace_back(row.tabIndex, w);
-        w->raise();
         if (row.kind == Kind::Frame) frames.insert(w->objectName(), w);
     }
     std::stable_sort(tabStops.begin(), tabStops.end(),

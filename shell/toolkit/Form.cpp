@@ -26,8 +26,9 @@ Form::Form(const FormDesign& design) : QWidget(nullptr), back_(design.backColor)
 Form::~Form() = default;
 
 void Form::Show() {
+    const bool alreadyShown = isVisible();
     show();
-    raise();
+    if (alreadyShown) raise();  // a window that appears is on top already
     activateWindow();
 }
 

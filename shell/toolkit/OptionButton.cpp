@@ -1,10 +1,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include "shell/toolkit/Controls.h"
+#include "shell/toolkit/FocusRectangle.h"
 #include "shell/toolkit/Twips.h"
 
 namespace tk {
@@ -100,10 +99,10 @@ void OptionButton::paintEvent(QPaintEvent*) {
     painter.drawText(textArea, flags, caption());
 
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = painter.boundingRect(textArea, flags, caption()).adjusted(-1, 0, 1, 0);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        drawFocusRectangle(painter,
+                           painter.boundingRect(textArea, flags, caption()).adjusted(-2, -1, 2, 1),
+                           painter.pen().color());
     }
 }
 

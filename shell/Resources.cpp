@@ -1,0 +1,7 @@
+#include "shell/Resources.h"
+
+#include <QtGlobal>
+
+void initResources() {
+    Q_INIT_RESOURCE(assets);
+}

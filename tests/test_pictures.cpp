@@ -1,0 +1,241 @@
+#include <QFile>
+#include <QImageReader>
+#include <QSet>
+#include <QtTest>
+#include <optional>
+
+#include "shell/Resources.h"
+#include "support/TestMain.h"
+
+namespace {
+
+const QRgb kGround = qRgb(0, 128, 0);
+
+QString wordPath(int k) {
+    return QStringLiteral(":/assets/words/%1.gif").arg(k, 3, 10, QLatin1Char('0'));
+}
+QString cluePath(int k) {
+    return QStringLiteral(":/assets/clues/%1.gif").arg(k, 3, 10, QLatin1Char('0'));
+}
+QString pagePath(int n) {
+    return QStringLiteral(":/assets/lists/%1.gif").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Reads a picture through Qt's readers, checking the format they recognise.
+QImage decode(const QString& path, const QByteArray& format) {
+    QImageReader reader(path);
+    if (reader.format() != format) {
+        qWarning() << path << "reads as" << reader.format();
+        return {};
+    }
+    return reader.read();
+}
+
+// The colour that a GIF's graphic control block declares transparent, read
+// from the file itself, as Qt's reader keeps only the alpha.
+std::optional<QRgb> gifTransparentColour(const QByteArray& gif) {
+    if (gif.size() < 13 || !gif.startsWith("GIF89a")) return std::nullopt;
+    const auto byte = [&](int i) { return i < gif.size() ? int(uchar(gif[i])) : -1; };
+    const int flags = byte(10);
+    const int tableSize = (flags & 0x80) ? 2 << (flags & 7) : 0;
+    int pos = 13 + 3 * tableSize;
+    while (byte(pos) == 0x21) {  // extensions before the image
+        const int label = byte(pos + 1);
+        if (label == 0xf9 && (byte(pos + 3) & 1)) {
+            const int index = byte(pos + 6);
+            if (index >= tableSize) return std::nullopt;
+            const int at = 13 + 3 * index;
+            return qRgb(byte(at), byte(at + 1), byte(at + 2));
+        }
+        pos += 2;
+        while (byte(pos) > 0) pos += byte(pos) + 1;
+        ++pos;
+    }
+    return std::nullopt;
+}
+
+int colourCount(const QImage& img) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) colours.insert(img.pixel(x, y));
+    return int(colours.size());
+}
+
+bool fullyOpaque(const QImage& img) {
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) != 255) return false;
+    return true;
+}
+
+bool isOpaqueHint(int word) {
+    return word == 3 || word == 100 || word == 120;
+}
+
+}  // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initResources(); }
+
+    void wordPictures() {
+        for (int k = 1; k <= 123; ++k) {
+            const QString path = wordPath(k);
+            const QImage img = decode(path, "gif");
+            QVERIFY2(!img.isNull(), qPrintable(path));
+            QVERIFY2(img.width() >= 24 && img.width() <= 571, qPrintable(path));
+            QVERIFY2(img.height() >= 28 && img.height() <= 56, qPrintable(path));
+            QVERIFY2(colourCount(img) <= 4, qPrintable(path));
+            QCOMPARE(gifTransparentColour(bytesOf(path)), std::optional<QRgb>(kGround));
+            // The ground around the script is see-through, the script itself is not.
+            QCOMPARE(qAlpha(img.pixel(0, 0)), 0);
+            bool white = false;
+            for (int y = 0; y < img.height() && !white; ++y)
+                for (int x = 0; x < img.width() && !white; ++x)
+                    white = img.pixel(x, y) == qRgb(255, 255, 255);
+            QVERIFY2(white, qPrintable(path));
+        }
+        QCOMPARE(decode(wordPath(1), "gif").size(), QSize(25, 37));
+        QCOMPARE(decode(wordPath(120), "gif").width(), 375);
+    }
+
+    void cluePictures() {
+        for (int k = 1; k <= 123; ++k) {
+            const QString path = cluePath(k);
+            const QImage img = decode(path, "gif");
+            QVERIFY2(!img.isNull(), qPrintable(path));
+            QVERIFY2(img.width() >= 32 && img.width() <= 255, qPrintable(path));
+            QVERIFY2(img.height() >= 19 && img.height() <= 79, qPrintable(path));
+            if (isOpaqueHint(k)) {
+                QVERIFY2(!gifTransparentColour(bytesOf(path)), qPrintable(path));
+                QVERIFY2(fullyOpaque(img), qPrintable(path));
+                QCOMPARE(img.pixel(0, 0), kGround);
+            } else {
+                QCOMPARE(gifTransparentColour(bytesOf(path)), std::optional<QRgb>(kGround));
+                QCOMPARE(qAlpha(img.pixel(0, 0)), 0);
+            }
+        }
+        QCOMPARE(decode(cluePath(1), "gif").size(), QSize(123, 39));
+    }
+
+    // Words 67 to 69 share their hint, so their clue pictures are one picture.
+    void prophetsShareOneClue() {
+        const QByteArray first = bytesOf(cluePath(67));
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(bytesOf(cluePath(68)), first);
+        QCOMPARE(bytesOf(cluePath(69)), first);
+        QVERIFY(bytesOf(cluePath(71)) != first);
+    }
+
+    void wordListPages_data() {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QSize>("size");
+        const QSize sizes[] = {{578, 415}, {581, 244}, {580, 432}, {578, 372}, {576, 328},
+                               {581, 337}, {581, 417}, {581, 305}, {581, 283}, {581, 244},
+                               {581, 261}, {582, 404}, {581, 424}, {580, 378}, {579, 234}};
+        for (int n = 1; n <= 15; ++n) QTest::addRow("list %d", n) << n << sizes[n - 1];
+    }
+
+    void wordListPages() {
+        QFETCH(int, list);
+        QFETCH(QSize, size);
+        const QImage page = decode(pagePath(list), "gif");
+        QCOMPARE(page.size(), size);
+        QVERIFY(fullyOpaque(page));
+        QVERIFY(!gifTransparentColour(bytesOf(pagePath(list))));
+    }
+
+    void noPictureBeyondTheLists() {
+        QVERIFY(QFile::exists(wordPath(123)));
+        QVERIFY(!QFile::exists(wordPath(0)));
+        QVERIFY(!QFile::exists(wordPath(124)));
+        QVERIFY(!QFile::exists(cluePath(124)));
+        QVERIFY(QFile::exists(pagePath(15)));
+        QVERIFY(!QFile::exists(pagePath(16)));
+    }
+
+    void firstEditionPage() {
+        const QImage page = decode(QStringLiteral(":/assets/list01-first.jpg"), "jpeg");
+        QCOMPARE(page.size(), QSize(560, 390));
+        QVERIFY(fullyOpaque(page));
+    }
+
+    void windowPictures_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("start") << QStringLiteral(":/assets/start.gif") << QSize(642, 550);
+        QTest::newRow("quiz") << QStringLiteral(":/assets/quiz.gif") << QSize(642, 551);
+    }
+
+    void windowPictures() {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        const QImage img = decode(path, "gif");
+        QCOMPARE(img.size(), size);
+        QVERIFY(fullyOpaque(img));
+        QVERIFY(!gifTransparentColour(bytesOf(path)));
+    }
+
+    // The calm band of the start picture carries the buttons, the version
+    // label and the text box: one plain colour across it.
+    void startPictureIsCalmUnderItsButtons() {
+        const QImage img = decode(QStringLiteral(":/assets/start.gif"), "gif");
+        const QRgb band = img.pixel(160, 440);
+        for (int y = 436; y <= 541; y += 5)
+            for (int x = 40; x <= 600; x += 7) QCOMPARE(img.pixel(x, y), band);
+    }
+
+    void handCursor() {
+        const QString path = QStringLiteral(":/assets/hand.cur");
+        QImageReader reader(path);
+        QVERIFY(reader.canRead());
+        const QImage img = reader.read();
+        QCOMPARE(img.size(), QSize(32, 32));
+        // Hot spot at (12, 1), as the cursor file's directory entry states it.
+        const QByteArray bytes = bytesOf(path);
+        QCOMPARE(int(uchar(bytes[2])), 2);  // a cursor, not an icon
+        QCOMPARE(int(uchar(bytes[10])) | int(uchar(bytes[11])) << 8, 12);
+        QCOMPARE(int(uchar(bytes[12])) | int(uchar(bytes[13])) << 8, 1);
+        // The fingertip is drawn there, with nothing above it.
+        QCOMPARE(qAlpha(img.pixel(12, 1)), 255);
+        QCOMPARE(qAlpha(img.pixel(12, 0)), 0);
+        int white = 0, blue = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QRgb c = img.pixel(x, y);
+                if (qAlpha(c) == 255 && c == qRgb(255, 255, 255)) ++white;
+                if (qAlpha(c) == 255 && qBlue(c) >= 128 && qRed(c) == 0 && qGreen(c) == 0) ++blue;
+            }
+        QVERIFY(white > 150);
+        QVERIFY(blue > 20);
+    }
+
+    void bookIcon() {
+        QImageReader reader(QStringLiteral(":/assets/book.ico"));
+        QCOMPARE(reader.imageCount(), 2);
+        QList<QSize> sizes;
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(reader.jumpToImage(i));
+            const QImage img = reader.read();
+            QVERIFY(!img.isNull());
+            sizes << img.size();
+            QVERIFY(colourCount(img) <= 17);  // 16 colours and see-through
+        }
+        QCOMPARE(sizes, (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+        const QByteArray bytes = bytesOf(QStringLiteral(":/assets/book.ico"));
+        for (int entry = 0; entry < 2; ++entry) {
+            QCOMPARE(int(uchar(bytes[6 + 16 * entry + 2])), 16);  // colour count
+            QCOMPARE(int(uchar(bytes[6 + 16 * entry + 6])), 4);   // bits per pixel
+        }
+    }
+};
+
+ZENTHAR_TEST_MAIN(PicturesTest)
+#include "test_pictures.moc"

@@ -1,0 +1,105 @@
+#include "FittedText.h"
+
+#include <QTextLayout>
+#include <cmath>
+#include <vector>
+
+#include "Fonts.h"
+#include "Ink.h"
+
+namespace picgen {
+namespace {
+
+constexpr int kSmallestPx = 5;
+
+// Lays the text out at one size; false if a line is wider or the whole
+// taller than the box.
+bool layOut(QTextLayout& layout, const QRectF& box, qreal& height) {
+    layout.beginLayout();
+    height = 0;
+    bool fits = true;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        if (line.naturalTextWidth() > box.width() + 0.01) fits = false;
+    }
+    layout.endLayout();
+    return fits && height <= box.height() + 0.01;
+}
+
+}  // namespace
+
+int drawFitted(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style) {
+    if (text.isEmpty()) return style.largestPx;
+    requireGlyphs(text, makeFont(style.family, style.largestPx, style.bold, style.italic));
+    QTextOption option;
+    option.setTextDirection(style.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setAlignment(style.align | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::WordWrap);
+    for (int px = style.largestPx;; --px) {
+        QTextLayout layout(text, makeFont(style.family, px, style.bold, style.italic));
+        layout.setTextOption(option);
+        qreal height = 0;
+        if (layOut(layout, box, height) || px == kSmallestPx) {
+            painter.save();
+            painter.setPen(style.colour);
+            layout.draw(&painter, QPointF(box.left(), box.top() + (box.height() - height) / 2));
+            painter.restore();
+            return px;
+        }
+    }
+}
+
+namespace {
+
+// The text's ink at one size in the fewest lines that fit, or the ink of the
+// most lines when none fits.
+QImage scriptInk(const QSizeF& box, const QStringList& words, const QFont& font, int maxLines,
+                 bool& fits) {
+    QImage ink;
+    for (int lines = 1; lines <= maxLines; ++lines) {
+        QVector<QImage> inks;
+        for (const QString& line : balancedLines(words, lines, font))
+            inks << inkLine({line}, font, 0, true);
+        ink = stackLines(inks, std::max(1, font.pixelSize() / 8));
+        fits = ink.width() <= box.width() && ink.height() <= box.height();
+        if (fits) break;
+    }
+    return ink;
+}
+
+}  // namespace
+
+int scriptFitSize(const QSizeF& box, const QString& text, const QString& family, int largestPx,
+                  int maxLines) {
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty()) return largestPx;
+    for (int px = largestPx; px > kSmallestPx; --px) {
+        bool fits = false;
+        scriptInk(box, words, makeFont(family, px), maxLines, fits);
+        if (fits) return px;
+    }
+    return kSmallestPx;
+}
+
+void drawScript(QPainter& painter, const QRectF& box, const QString& text, const QString& family,
+                int px, const QColor& colour, int maxLines) {
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty()) return;
+    bool fits = false;
+    const QImage ink = scriptInk(box.size(), words, makeFont(family, px), maxLines, fits);
+    // Colour the white ink, keeping its edges.
+    QImage tinted(ink.size(), QImage::Format_ARGB32_Premultiplied);
+    tinted.fill(colour);
+    {
+        QPainter t(&tinted);
+        t.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        t.drawImage(0, 0, ink);
+    }
+    painter.drawImage(QPointF(std::round(box.left() + (box.width() - ink.width()) / 2),
+                              std::round(box.top() + (box.height() - ink.height()) / 2)),
+                      tinted);
+}
+
+}  // namespace picgen

@@ -1,0 +1,136 @@
+#include "Ink.h"
+
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "Fonts.h"
+
+namespace picgen {
+namespace {
+
+QTextOption lineOption(bool rightToLeft) {
+    QTextOption option;
+    option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::NoWrap);
+    return option;
+}
+
+QRect inkBounds(const QImage& img) {
+    int left = img.width(), right = -1, top = img.height(), bottom = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            if (qAlpha(line[x]) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+}  // namespace
+
+qreal textAdvance(const QString& text, const QFont& font, bool rightToLeft) {
+    QTextLayout layout(text, font);
+    layout.setTextOption(lineOption(rightToLeft));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    return line.naturalTextWidth();
+}
+
+QImage inkLine(const QStringList& pieces, const QFont& font, int gap, bool rightToLeft) {
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    qreal total = 0, ascent = 0;
+    for (const QString& piece : pieces) {
+        requireGlyphs(piece, font);
+        layouts.push_back(std::make_unique<QTextLayout>(piece, font));
+        QTextLayout& layout = *layouts.back();
+        layout.setTextOption(lineOption(rightToLeft));
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e6);
+        layout.endLayout();
+        total += line.naturalTextWidth();
+        ascent = std::max(ascent, line.ascent());
+    }
+    total += gap * std::max<qsizetype>(0, pieces.size() - 1);
+    // Room on every side for marks and swashes that reach beyond the advance.
+    const int em = font.pixelSize();
+    QImage canvas(int(std::ceil(total)) + 4 * em, int(std::ceil(ascent)) + 4 * em,
+                  QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter p(&canvas);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setPen(Qt::white);
+        const qreal baseline = 2 * em + ascent;
+        qreal x = rightToLeft ? 2 * em + total : 2 * em;
+        for (auto& layout : layouts) {
+            const qreal width = layout->lineAt(0).naturalTextWidth();
+            if (rightToLeft) x -= width;
+            layout->draw(&p, QPointF(std::round(x), baseline - layout->lineAt(0).ascent()));
+            x += rightToLeft ? -gap : width + gap;
+        }
+    }
+    const QRect box = inkBounds(canvas);
+    return box.isNull() ? QImage() : canvas.copy(box);
+}
+
+QImage stackLines(const QVector<QImage>& lines, int spacing) {
+    int w = 0, h = 0;
+    for (const QImage& line : lines) {
+        w = std::max(w, line.width());
+        h += line.height();
+    }
+    h += spacing * std::max<qsizetype>(0, lines.size() - 1);
+    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    int y = 0;
+    for (const QImage& line : lines) {
+        p.drawImage((w - line.width()) / 2, y, line);
+        y += line.height() + spacing;
+    }
+    return out;
+}
+
+QStringList balancedLines(const QStringList& words, int count, const QFont& font) {
+    const int n = int(words.size());
+    if (count <= 1 || n <= 1) return {words.join(QLatin1Char(' '))};
+    count = std::min(count, n);
+    const auto width = [&](int from, int to) {  // words [from, to)
+        return textAdvance(words.mid(from, to - from).join(QLatin1Char(' ')), font, false);
+    };
+    // Few words and at most three lines: trying every split is cheap and exact.
+    QStringList best;
+    qreal bestWidth = 1e18;
+    for (int a = 1; a < n; ++a) {
+        if (count == 2) {
+            const qreal w = std::max(width(0, a), width(a, n));
+            if (w < bestWidth) {
+                bestWidth = w;
+                best = {words.mid(0, a).join(' '), words.mid(a).join(' ')};
+            }
+            continue;
+        }
+        for (int b = a + 1; b < n; ++b) {
+            const qreal w = std::max({width(0, a), width(a, b), width(b, n)});
+            if (w < bestWidth) {
+                bestWidth = w;
+                best = {words.mid(0, a).join(' '), words.mid(a, b - a).join(' '),
+                        words.mid(b).join(' ')};
+            }
+        }
+    }
+    return best;
+}
+
+}  // namespace picgen

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "IconFile.h"
+
+namespace picgen {
+
+// The hand over the answer options: a white pointing hand with a blue cuff,
+// 32 x 32, its fingertip the hot spot at (12, 1).
+IconEntry handCursor();
+
+// The program's icon, an open book, at 32 x 32 and 16 x 16 in 16 colours.
+std::vector<IconEntry> bookIcon();
+
+}  // namespace picgen

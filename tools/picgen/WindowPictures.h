@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+
+#include "Fonts.h"
+
+namespace picgen {
+
+// The start window's title page, 642 x 550: banner, a verse in calligraphy, a
+// medallion with a question mark, and a calm band where the buttons, the
+// version label and the text box lie.
+QImage startPicture(const Fonts& fonts);
+
+// The quiz window's picture, 642 x 551: a green-tinted mosque under the same
+// banner, with the framed Clues, Score and Question areas.
+QImage quizPicture(const Fonts& fonts);
+
+}  // namespace picgen

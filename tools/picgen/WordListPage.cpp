@@ -1,0 +1,231 @@
+#include "WordListPage.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstdio>
+
+#include "FittedText.h"
+#include "vocabulary/WordData.h"
+
+namespace picgen {
+namespace {
+
+constexpr int kBandHeight = 26;
+constexpr int kHeaderHeight = 16;
+constexpr int kCellPad = 3;
+// More forms than this no longer get a column each but run on as a list of names.
+constexpr int kMostFormColumns = 4;
+
+struct Columns {
+    int english, arabic, meaning, signs, word, count;  // widths, left to right
+};
+
+int mostForms(const WordList& list, const std::vector<ArabicRow>& rows) {
+    int most = 1;
+    for (int n = list.first; n <= list.last; ++n)
+        most = std::max(most, int(rows[std::size_t(n - 1)].forms.size()));
+    return most;
+}
+
+Columns columnsFor(int width, int forms) {
+    Columns c{};
+    c.signs = 40;
+    c.count = 38;
+    c.word = std::min(96 + 30 * (forms - 1), 186);
+    const int rest = width - c.signs - c.count - c.word;
+    // Verb pages leave the meanings ("to hit; to give an example") more room.
+    c.english = rest * (forms > 2 ? 34 : 37) / 100;
+    c.meaning = rest * (forms > 2 ? 30 : 23) / 100;
+    c.arabic = rest - c.english - c.meaning;
+    return c;
+}
+
+// Row heights sharing the body; rows of long name lists get more, the first
+// rows take the odd pixels.
+std::vector<int> rowHeights(int body, const std::vector<int>& weights) {
+    int total = 0;
+    for (int w : weights) total += w;
+    std::vector<int> heights;
+    int given = 0;
+    for (int w : weights) {
+        heights.push_back(body * w / total);
+        given += heights.back();
+    }
+    for (std::size_t i = 0; given < body; ++i, ++given) ++heights[i % heights.size()];
+    return heights;
+}
+
+QString englishExample(const ArabicRow& row, const QString& example, bool references) {
+    if (example.trimmed().isEmpty()) return {};
+    // The instructions teach the reader that "::" marks an example from
+    // outside the Qur'an.
+    QString text = row.fromQuran() ? example.trimmed() : QStringLiteral(":: ") + example.trimmed();
+    if (references && row.fromQuran()) text += QStringLiteral(" (%1)").arg(row.ref);
+    return text;
+}
+
+void warnIfSmall(int px, int comfortable, int list, const char* what) {
+    if (px < comfortable)
+        std::fprintf(stderr, "warning: list %d: %s drawn at %d px\n", list, what, px);
+}
+
+}  // namespace
+
+PageEdition currentEdition(const Fonts& fonts) {
+    return {QStringLiteral("Word List"), fonts.sans,
+            QColor(255, 253, 240),       QColor(1, 163, 60),
+            QColor(178, 253, 4),         QColor(214, 236, 200),
+            QColor(0, 90, 30),           QColor(243, 248, 232),
+            QColor(120, 165, 120),       true};
+}
+
+PageEdition firstEdition(const Fonts& fonts) {
+    return {QStringLiteral("Lesson"), fonts.serif,
+            QColor(255, 255, 255),    QColor(40, 70, 120),
+            QColor(255, 255, 255),    QColor(222, 226, 236),
+            QColor(20, 30, 80),       QColor(255, 255, 255),
+            QColor(150, 150, 150),    false};
+}
+
+QImage wordListPage(int number, QSize size, const std::vector<ArabicRow>& rows, const Fonts& fonts,
+                    const PageEdition& edition) {
+    const WordList& list = wordLists()[std::size_t(number - 1)];
+    const int forms = mostForms(list, rows);
+    const bool formColumns = forms <= kMostFormColumns;
+    const Columns cols = columnsFor(size.width(), std::min(forms, kMostFormColumns));
+
+    QImage page(size, QImage::Format_RGB32);
+    page.fill(edition.ground);
+    QPainter p(&page);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    // Heading band: the list and its group on the left, its word numbers at the right.
+    p.fillRect(QRect(0, 0, size.width(), kBandHeight), edition.band);
+    const QString range = QStringLiteral("%1-%2").arg(list.first).arg(list.last);
+    TextStyle bandStyle{edition.latin, 15, true, false, false, Qt::AlignRight, edition.bandText};
+    drawFitted(p, QRectF(size.width() - 90, 0, 84, kBandHeight), range, bandStyle);
+    bandStyle.align = Qt::AlignLeft;
+    drawFitted(p, QRectF(8, 0, size.width() - 110, kBandHeight),
+               QStringLiteral("%1 %2:  %3")
+                   .arg(edition.heading)
+                   .arg(number)
+                   .arg(QString::fromUtf8(list.theme)),
+               bandStyle);
+
+    // Column edges, left to right.
+    const int widths[] = {cols.english, cols.arabic, cols.meaning,
+                          cols.signs,   cols.word,   cols.count};
+    int edges[7] = {0};
+    for (int i = 0; i < 6; ++i) edges[i + 1] = edges[i] + widths[i];
+    edges[6] = size.width();
+    const auto cell = [&](int column, int top, int height) {
+        return QRectF(edges[column] + kCellPad, top + 1,
+                      edges[column + 1] - edges[column] - 2 * kCellPad, height - 2);
+    };
+
+    const int tableTop = kBandHeight;
+    p.fillRect(QRect(0, tableTop, size.width(), kHeaderHeight), edition.header);
+    const char* const headings[] = {"Example (English)",
+                                    "Example (Arabic)",
+                                    "Meaning",
+                                    "Signs",
+                                    forms > 1 ? "Word and its forms" : "Word",
+                                    "Count"};
+    for (int i = 0; i < 6; ++i)
+        drawFitted(p, cell(i, tableTop, kHeaderHeight), QString::fromLatin1(headings[i]),
+                   {edition.latin, 10, true, false, false, Qt::AlignHCenter, edition.headerText});
+
+    const int wordsOnPage = list.last - list.first + 1;
+    const int bodyTop = tableTop + kHeaderHeight;
+    std::vector<int> weights;
+    for (int i = 0; i < wordsOnPage; ++i)
+        weights.push_back(
+            rows[std::size_t(list.first + i - 1)].forms.size() > 3 && !formColumns ? 8 : 5);
+    const std::vector<int> heights = rowHeights(size.height() - 1 - bodyTop, weights);
+    std::vector<int> tops;
+    for (int i = 0, top = bodyTop; i < wordsOnPage; top += heights[std::size_t(i)], ++i)
+        tops.push_back(top);
+    const auto rowCell = [&](int column, int i) {
+        return cell(column, tops[std::size_t(i)], heights[std::size_t(i)]);
+    };
+
+    // The Arabic in the word cell: a form per column read from the right, or
+    // a list of names that runs on over two lines.
+    const int formsPerRow = formColumns ? forms : 1;
+    const qreal sub = qreal(cols.word) / formsPerRow;
+    const auto wordParts = [&](const ArabicRow& row) {
+        return formColumns ? row.forms : QStringList{row.forms.join(QStringLiteral("\u060C "))};
+    };
+    const auto partBox = [&](int f, int i) {
+        return QRectF(edges[5] - (f + 1) * sub + 2, tops[std::size_t(i)] + 1, sub - 4,
+                      heights[std::size_t(i)] - 2);
+    };
+    const int partLines = formColumns ? 1 : 2;
+
+    // The Arabic words share one size over the page, the largest that fits every row;
+    // each example takes the largest size that fits its own cell.
+    int wordPx = 26;
+    for (int i = 0; i < wordsOnPage; ++i) {
+        const ArabicRow& row = rows[std::size_t(list.first + i - 1)];
+        const QStringList parts = wordParts(row);
+        for (int f = 0; f < int(parts.size()); ++f)
+            wordPx = std::min(wordPx, scriptFitSize(partBox(f, i).size(), parts[f], fonts.arabic,
+                                                    wordPx, partLines));
+    }
+    warnIfSmall(wordPx, 14, number, "Arabic words");
+
+    int englishPx = 99, meaningPx = 99, examplePx = 99;
+    for (int i = 0; i < wordsOnPage; ++i) {
+        const int word = list.first + i;
+        const ArabicRow& row = rows[std::size_t(word - 1)];
+        const vocabulary::WordRow& data = vocabulary::builtInWord(word);
+        if (i % 2)
+            p.fillRect(QRect(0, tops[std::size_t(i)], size.width(), heights[std::size_t(i)]),
+                       edition.stripe);
+
+        const QString example =
+            englishExample(row, QString::fromUtf8(data.example), edition.references);
+        englishPx = std::min(englishPx, drawFitted(p, rowCell(0, i), example,
+                                                   {edition.latin, 11, false, false, false,
+                                                    Qt::AlignLeft, QColor(30, 30, 30)}));
+        if (!row.isHint()) {
+            const QString clue = forQuranFont(row.clue);
+            const int px = scriptFitSize(rowCell(1, i).size(), clue, fonts.quran, 20, 2);
+            drawScript(p, rowCell(1, i), clue, fonts.quran, px, QColor(0, 60, 20), 2);
+            examplePx = std::min(examplePx, px);
+        }
+        meaningPx = std::min(
+            meaningPx,
+            drawFitted(p, rowCell(2, i), QString::fromUtf8(data.meaning),
+                       {edition.latin, 12, true, false, false, Qt::AlignLeft, QColor(128, 0, 0)}));
+        drawFitted(p, rowCell(3, i), row.signs,
+                   {edition.latin, 11, false, true, false, Qt::AlignHCenter, QColor(0, 0, 128)});
+        const QStringList parts = wordParts(row);
+        for (int f = 0; f < int(parts.size()); ++f)
+            drawScript(p, partBox(f, i), parts[f], fonts.arabic, wordPx, QColor(0, 0, 0),
+                       partLines);
+        drawFitted(p, rowCell(5, i), QString::number(data.count),
+                   {edition.latin, 12, true, false, false, Qt::AlignRight, QColor(0, 0, 0)});
+    }
+    warnIfSmall(englishPx, 8, number, "English examples");
+    warnIfSmall(meaningPx, 9, number, "meanings");
+    warnIfSmall(examplePx, 12, number, "Arabic examples");
+
+    // Grid over the cells.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(edition.grid);
+    for (int y : tops) p.drawLine(0, y, size.width() - 1, y);
+    for (int i = 1; i < 6; ++i) p.drawLine(edges[i], tableTop, edges[i], size.height() - 1);
+    p.setPen(QPen(edition.grid, 1, Qt::DotLine));
+    for (int f = 1; f < formsPerRow; ++f) {
+        const int x = edges[5] - int(f * sub);
+        p.drawLine(x, bodyTop, x, size.height() - 1);
+    }
+    p.setPen(edition.headerText);
+    p.drawRect(0, 0, size.width() - 1, size.height() - 1);
+    p.end();
+    return page;
+}
+
+}  // namespace picgen
