@@ -53,6 +53,18 @@ bool Visible(const QWidget* control) {
     return control->isVisibleTo(control->window());
 }
 
+// A centred auto-size label whose text grows at run time would otherwise grow
+// to the right only, past the edge of its box; it stays on the centre line of
+// its stored place instead.
+void setCentredCaption(tk::Label* label, const QString& caption) {
+    for (const tk::ControlDesign& row : frmMainQuiz2Design().controls) {
+        if (label->objectName() != QLatin1String(row.name)) continue;
+        label->setCaption(caption);
+        tk::setLeft(label, row.left + row.width / 2.0 - tk::Width(label) / 2.0);
+        return;
+    }
+}
+
 }  // namespace
 
 frmMainQuiz2::frmMainQuiz2()
@@ -147,7 +159,7 @@ void frmMainQuiz2::Form_Load() {
     ShowClues(intWord);
     ShowChoices(intWord);
 
-    lblCurrentScore->setCaption("Your current score=" + num(lngScore));
+    setCentredCaption(lblCurrentScore, "Your current score=" + num(lngScore));
     lblCurrentScore->setVisible(true);
 }
 
@@ -211,7 +223,7 @@ void frmMainQuiz2::ShowClues(const qint16& intWord) {
     const qint16 n = intCount(intWord);
     lblClue1->setVisible(false);
     if (n != 0) {
-        lblClue21->setCaption("You will get half points(=" + num(n) + "/ 2)");
+        setCentredCaption(lblClue21, "You will get half points(=" + num(n) + "/ 2)");
         lblClue21->setVisible(true);
     } else {
         lblClue21->setVisible(false);
@@ -239,7 +251,7 @@ void frmMainQuiz2::OptionButton1_Click(int Index) {
         intCorrectCount += 1;
         const qint16 n = intCount(intWord);
         lngScore = Visible(lblClue2) ? quiz::HalfPointsScore(lngScore, n) : lngScore + n;
-        lblCurrentScore->setCaption("Your current score= " + num(lngScore));
+        setCentredCaption(lblCurrentScore, "Your current score= " + num(lngScore));
         pbCurrentScore->setVisible(true);
         pbCurrentScore->setValueF(static_cast<float>(lngScore));
         lblMessage->setCaption("Mashallah! you have learned " + num(intCorrectCount) +
@@ -265,7 +277,8 @@ void frmMainQuiz2::OptionButton1_Click(int Index) {
         intWrongWords.push_back(intWord);
     }
     for (tk::OptionButton* option : OptionButton1) option->setEnabled(false);
-    lblCorrectAnswers->setCaption("No. of Question(s) answered correct = " + num(intCorrectCount));
+    setCentredCaption(lblCorrectAnswers,
+                      "No. of Question(s) answered correct = " + num(intCorrectCount));
     lblCorrectAnswers->setVisible(true);
     lblMessage->setVisible(true);
     cmdNext->setFocus();
@@ -381,7 +394,7 @@ void frmMainQuiz2::Command1_Click() {
 
 // A new run starts with nothing of the last one on screen, as after the load.
 void frmMainQuiz2::ResetScoreDisplay() {
-    lblCurrentScore->setCaption("Your current score=" + num(lngScore));
+    setCentredCaption(lblCurrentScore, "Your current score=" + num(lngScore));
     lblCurrentScore->setVisible(true);
     pbCurrentScore->setValueF(0);
     pbCurrentScore->setVisible(false);

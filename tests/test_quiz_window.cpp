@@ -109,8 +109,15 @@ private:
             QCOMPARE(d.label("lblClue21")->caption(),
                      QString("You will get half points(=%1/ 2)").arg(n));
         }
+        QVERIFY(d.c<QWidget>("shpClue2")->geometry().contains(d.label("lblClue21")->geometry()));
         QVERIFY(!d.shown("lblClue2"));
         QCOMPARE(d.label("lblClue2")->caption(), Module1::strExample(word));
+        // The example fits its fixed box, the longest one too.
+        tk::Label* example = d.label("lblClue2");
+        const QRect needed = example->fontMetrics().boundingRect(
+            QRect(0, 0, example->width(), 1000), Qt::TextWordWrap | Qt::AlignHCenter,
+            example->caption());
+        QVERIFY2(needed.height() <= example->height(), qPrintable(example->caption()));
         QVERIFY(d.shown("cmdClue2") && d.button("cmdClue2")->isEnabled());
         QVERIFY(d.shown("shpClue2"));
     }
@@ -245,6 +252,10 @@ private slots:
         QCOMPARE(bar->value(), 41684);
         QCOMPARE(d.label("lblCorrectAnswers")->caption(),
                  QString("No. of Question(s) answered correct = 123"));
+        // The longest score lines stay within the score area of the picture.
+        const QRect scoreArea(325, 70, 285, 205);
+        QVERIFY(scoreArea.contains(d.label("lblCorrectAnswers")->geometry()));
+        QVERIFY(scoreArea.contains(d.label("lblCurrentScore")->geometry()));
         QCOMPARE(boxes.count(), 1);  // the key instructions only
     }
 

@@ -101,8 +101,9 @@ const FormDesign& frmMainQuiz2Design() {
                 1920,  2040,  1455,  375,   kArial9,     kDefaultColour, kDefaultColour, 0,                                        4},
             {"lblClue21",         Kind::Label,          nullptr,        "You will only half points",
                 1440,  3000,  2265,  255,   kArial11,    kYellow,        kDefaultColour, kAutoSize | kCentred | kHidden,           -1},
+            // Three lines high, so that the longest example is not cut off.
             {"lblClue2",          Kind::Label,          nullptr,        "Label1",
-                840,   3360,  3705,  555,   kArial9,     kWhite,         kDefaultColour, kWordWrap | kCentred | kHidden,           -1},
+                840,   3360,  3705,  705,   kArial9,     kWhite,         kDefaultColour, kWordWrap | kCentred | kHidden,           -1},
             {"cmdClue2",          Kind::CommandButton,  nullptr,        "Show Clue",
                 1920,  3480,  1455,  375,   kArial9,     kDefaultColour, kDefaultColour, kHidden,                                  6},
             // Score area
