@@ -1,9 +1,11 @@
-// Time from process start to the first window shown, for the game and for a
-// minimal Qt window program (bare, and with one button), measured the same way
-// in one run: the program is
-// spawned under an X server and the clock stops when the server maps its first
-// top-level window. Runs alternate between the two programs so that drift in
-// the machine's load falls on both alike.
+// Time from process start to the first window shown, and the resident memory
+// then, for the game and for a minimal Qt window program (bare, and with one
+// button), measured the same way in one run: the program is spawned under an X
+// server, the clock stops when the server maps its first top-level window, and
+// the memory is read from /proc once the window has had time to paint. Runs
+// alternate between the programs so that drift in the machine's load falls on
+// all alike. Then the quiz window's benchmark runs (its load and one
+// answer-and-Next cycle).
 //
 // Usage: xvfb-run -a bench_startup [runs]
 #include <poll.h>
@@ -16,9 +18,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <numeric>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -27,11 +30,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Long enough for the first frame to be painted, so the memory read after it
+// includes the window's backing store.
+constexpr auto kSettle = std::chrono::milliseconds(300);
+
+struct Sample {
+    double millis;
+    double rssMiB;  // VmRSS
+    double hwmMiB;  // VmHWM, the peak so far
+};
+
 struct Program {
     const char* label;
     const char* path;
     const char* argument;  // or nullptr
-    std::vector<double> millis;
+    std::vector<Sample> samples;
 };
 
 class MapWatcher {
@@ -75,7 +88,16 @@ private:
     bool ok_ = false;
 };
 
-std::optional<double> timeOneStart(MapWatcher& watcher, const Program& program) {
+// A "Vm...:  1234 kB" line of /proc/<pid>/status, in MiB; 0 if missing.
+double statusMiB(pid_t pid, const std::string& key) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key + ":", 0) == 0) return std::atof(line.c_str() + key.size() + 1) / 1024;
+    return 0;
+}
+
+std::optional<Sample> timeOneStart(MapWatcher& watcher, const Program& program) {
     watcher.drain();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -88,17 +110,46 @@ std::optional<double> timeOneStart(MapWatcher& watcher, const Program& program) 
     posix_spawn_file_actions_destroy(&actions);
     if (failed) return std::nullopt;
     const auto shown = watcher.waitForMap(start + std::chrono::seconds(30));
+    std::optional<Sample> sample;
+    if (shown) {
+        std::this_thread::sleep_for(kSettle);
+        sample = Sample{std::chrono::duration<double, std::milli>(*shown - start).count(),
+                        statusMiB(pid, "VmRSS"), statusMiB(pid, "VmHWM")};
+    }
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!shown) return std::nullopt;
-    return std::chrono::duration<double, std::milli>(*shown - start).count();
+    return sample;
 }
 
-double median(std::vector<double> v) {
+struct Spread {
+    double median, low, high;  // low and high: the 10th and 90th percentiles
+};
+
+Spread spreadOf(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    const auto at = [&](double q) {
+        return v[static_cast<size_t>(q * static_cast<double>(n - 1) + 0.5)];
+    };
+    return {n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2, at(0.1), at(0.9)};
+}
+
+Spread spreadOf(const Program& p, double Sample::*field) {
+    std::vector<double> v;
+    for (const Sample& s : p.samples) v.push_back(s.*field);
+    return spreadOf(v);
+}
+
+// The quiz window's load and one answer-and-Next cycle, from its own benchmark.
+int runQuizWindowBenchmark() {
+    char filter[] = "--benchmark_filter=BM_QuizWindowLoad$|BM_AnswerAndNext/0";
+    char* argv[] = {const_cast<char*>(ZENTHAR_QUIZ_WINDOW_BENCH), filter, nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ)) return 1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
 }  // namespace
@@ -123,26 +174,36 @@ int main(int argc, char** argv) {
     for (Program& p : programs) timeOneStart(watcher, p);
     for (int i = 0; i < runs; ++i) {
         for (Program& p : programs) {
-            const auto ms = timeOneStart(watcher, p);
-            if (!ms) {
+            const auto sample = timeOneStart(watcher, p);
+            if (!sample) {
                 std::fprintf(stderr, "%s showed no window\n", p.path);
                 return 1;
             }
-            p.millis.push_back(*ms);
+            p.samples.push_back(*sample);
         }
     }
 
-    std::printf("Process start to first window mapped, %d runs each (milliseconds)\n", runs);
-    std::printf("%-22s %8s %8s %8s %8s\n", "program", "median", "mean", "min", "max");
+    std::printf(
+        "Process start to first window mapped, and resident memory %d ms later;\n"
+        "%d runs each: median [10th percentile, 90th percentile]\n",
+        static_cast<int>(kSettle.count()), runs);
+    std::printf("%-24s %24s %24s %12s\n", "program", "start (ms)", "VmRSS (MiB)", "VmHWM (MiB)");
     for (const Program& p : programs) {
-        const double mean = std::accumulate(p.millis.begin(), p.millis.end(), 0.0) / runs;
-        std::printf("%-22s %8.1f %8.1f %8.1f %8.1f\n", p.label, median(p.millis), mean,
-                    *std::min_element(p.millis.begin(), p.millis.end()),
-                    *std::max_element(p.millis.begin(), p.millis.end()));
+        const Spread t = spreadOf(p, &Sample::millis);
+        const Spread r = spreadOf(p, &Sample::rssMiB);
+        const Spread h = spreadOf(p, &Sample::hwmMiB);
+        std::printf("%-24s %8.1f [%5.1f, %5.1f] %8.1f [%5.1f, %5.1f] %12.1f\n", p.label, t.median,
+                    t.low, t.high, r.median, r.low, r.high, h.median);
     }
-    std::printf("ratio of medians, game / minimal Qt window: %.2f\n",
-                median(programs[0].millis) / median(programs[1].millis));
-    std::printf("ratio of medians, game / minimal with a button: %.2f\n",
-                median(programs[0].millis) / median(programs[2].millis));
-    return 0;
+    for (int i = 1; i < 3; ++i) {
+        const Program& game = programs[0];
+        const Program& other = programs[i];
+        std::printf(
+            "game / %s: start %.2f (target 1.2), VmRSS %.2f (target 1.3)\n", other.label,
+            spreadOf(game, &Sample::millis).median / spreadOf(other, &Sample::millis).median,
+            spreadOf(game, &Sample::rssMiB).median / spreadOf(other, &Sample::rssMiB).median);
+    }
+    std::printf("\nQuiz window (targets: load under 20 ms, answer and Next under 1 ms)\n");
+    std::fflush(stdout);
+    return runQuizWindowBenchmark();
 }
