@@ -5,9 +5,13 @@
 
 #include "shell/Resources.h"
 #include "shell/frmStart.h"
+#include "shell/toolkit/Picture.h"
 
 void startProgram() {
     initResources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/book.ico")));
+    QIcon icon;
+    for (const QPixmap& size : tk::loadPictures(QStringLiteral(":/assets/book.ico")))
+        icon.addPixmap(size);
+    QApplication::setWindowIcon(icon);
     tk::Forms::get<frmStart>().Show();
 }

@@ -4,4 +4,5 @@
 
 void initResources() {
     Q_INIT_RESOURCE(assets);
+    Q_INIT_RESOURCE(decoded);
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "shell/toolkit/DesignBuilder.h"
+#include "shell/toolkit/Picture.h"
 #include "shell/toolkit/Twips.h"
 
 namespace tk {
@@ -17,9 +18,12 @@ Form::Form(const FormDesign& design) : QWidget(nullptr), back_(design.backColor)
     setFixedSize(toPixels(design.clientWidth), toPixels(design.clientHeight));
     setAutoFillBackground(false);
     setMouseTracking(true);
-    if (design.backgroundPicture && !background_.load(QString::fromUtf8(design.backgroundPicture)))
-        throw std::logic_error(std::string("window ") + design.name +
-                               ": its background picture cannot be decoded");
+    if (design.backgroundPicture) {
+        background_ = loadPicture(QString::fromUtf8(design.backgroundPicture));
+        if (background_.isNull())
+            throw std::logic_error(std::string("window ") + design.name +
+                                   ": its background picture cannot be decoded");
+    }
     buildControls(this, design);
 }
 
