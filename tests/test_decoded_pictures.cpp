@@ -6,22 +6,16 @@
 #include "shell/toolkit/Picture.h"
 #include "support/TestMain.h"
 
-// The window backgrounds are shown from pixels decoded at build time; they
-// must be the very pixels the committed pictures decode to.
+// The pictures on screen at start are shown from pixels decoded at build time;
+// they must be the very pixels the committed pictures decode to.
 class DecodedPicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() { initResources(); }
 
-    void backgroundsShowTheirPicturesPixelForPixel_data() {
-        QTest::addColumn<QString>("path");
-        QTest::newRow("start") << QStringLiteral(":/assets/start.gif");
-        QTest::newRow("quiz") << QStringLiteral(":/assets/quiz.gif");
-    }
-
-    void backgroundsShowTheirPicturesPixelForPixel() {
-        QFETCH(QString, path);
+    void startBackgroundIsItsPicturePixelForPixel() {
+        const QString path = QStringLiteral(":/assets/start.gif");
         QVERIFY(QResource(QStringLiteral(":/decoded") + path.mid(1)).isValid());
         const QImage decoded = QImage(path).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!decoded.isNull());
@@ -45,13 +39,23 @@ private slots:
     }
 
     // Pictures without decoded pixels go through their decoder as before.
+    void otherPicturesAreDecoded_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("quiz background") << QStringLiteral(":/assets/quiz.gif");
+        QTest::newRow("clue with transparency") << QStringLiteral(":/assets/clues/001.gif");
+    }
+
     void otherPicturesAreDecoded() {
-        const QString path = QStringLiteral(":/assets/clues/001.gif");
+        QFETCH(QString, path);
         QVERIFY(!QResource(QStringLiteral(":/decoded") + path.mid(1)).isValid());
         const QPixmap picture = tk::loadPicture(path);
         QVERIFY(!picture.isNull());
         QVERIFY(picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
                 QPixmap(path).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+
+    void missingPictureIsNull() {
+        QVERIFY(tk::loadPictures(QStringLiteral(":/assets/none.gif")).isEmpty());
         QVERIFY(tk::loadPicture(QStringLiteral(":/assets/none.gif")).isNull());
     }
 };
