@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QResource>
 #include <QtEndian>
+#include <algorithm>
 
 namespace tk {
 
@@ -38,24 +39,27 @@ QList<QImage> decodedTwin(const QString& path) {
 
 QList<QPixmap> loadPictures(const QString& path) {
     QList<QPixmap> pictures;
-    QList<QImage> twin = decodedTwin(path);
-    if (!twin.isEmpty()) {
-        for (QImage& image : twin) pictures << QPixmap::fromImage(std::move(image));
-        return pictures;
+    QList<QImage> images = decodedTwin(path);
+    if (images.isEmpty()) {
+        QImageReader reader(path);
+        const int count = std::max(1, reader.imageCount());
+        for (int i = 0; i < count; ++i) {
+            QImage image;
+            if ((i > 0 && !reader.jumpToNextImage()) || !reader.read(&image)) break;
+            images << image;
+        }
     }
-    QImageReader reader(path);
-    const int count = std::max(1, reader.imageCount());
-    for (int i = 0; i < count; ++i) {
-        QImage image;
-        if ((i > 0 && !reader.jumpToNextImage()) || !reader.read(&image)) break;
-        pictures << QPixmap::fromImage(std::move(image));
-    }
+    for (QImage& image : images) pictures << QPixmap::fromImage(std::move(image));
     return pictures;
 }
 
 QPixmap loadPicture(const QString& path) {
-    const QList<QPixmap> pictures = loadPictures(path);
-    return pictures.isEmpty() ? QPixmap() : pictures.first();
+    QList<QImage> twin = decodedTwin(path);
+    if (!twin.isEmpty()) return QPixmap::fromImage(std::move(twin.first()));
+    // Through the pixmap cache, so that a window loaded again finds its picture.
+    QPixmap picture;
+    picture.load(path);
+    return picture;
 }
 
 }  // namespace tk

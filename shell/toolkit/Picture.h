@@ -11,7 +11,8 @@ namespace tk {
 // well (under :/decoded/...), those are shown as they are, with no decoder run.
 QList<QPixmap> loadPictures(const QString& path);
 
-// The first of them; a null pixmap if there is none.
+// The first of them, through the pixmap cache when it is decoded; a null
+// pixmap if there is none.
 QPixmap loadPicture(const QString& path);
 
 }  // namespace tk
