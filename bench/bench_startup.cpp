@@ -4,10 +4,14 @@
 // server, the clock stops when the server maps its first top-level window, and
 // the memory is read from /proc once the window has had time to paint. Runs
 // alternate between the programs so that drift in the machine's load falls on
-// all alike. Then the quiz window's benchmark runs (its load and one
+// all alike. The processor time the program used until its window was mapped
+// (all its threads) is reported too: on a busy machine it varies far less
+// than the wall clock. Then the quiz window's benchmark runs (its load and one
 // answer-and-Next cycle).
 //
-// Usage: xvfb-run -a bench_startup [runs]
+// Usage: xvfb-run -a bench_startup [runs] [another build of the game]
+// (the other build, e.g. one from before a change, is measured in the same runs)
+#include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -36,8 +40,9 @@ constexpr auto kSettle = std::chrono::milliseconds(300);
 
 struct Sample {
     double millis;
-    double rssMiB;  // VmRSS
-    double hwmMiB;  // VmHWM, the peak so far
+    double cpuMillis;  // processor time until mapped
+    double rssMiB;     // VmRSS
+    double hwmMiB;     // VmHWM, the peak so far
 };
 
 struct Program {
@@ -46,6 +51,23 @@ struct Program {
     const char* argument;  // or nullptr
     std::vector<Sample> samples;
 };
+
+// Processor time used so far by all threads of a process, from the first
+// field (nanoseconds on the processor) of each thread's schedstat.
+double cpuMillis(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double nanos = 0;
+    if (DIR* dir = opendir(tasks.c_str())) {
+        while (const dirent* task = readdir(dir)) {
+            if (task->d_name[0] == '.') continue;
+            std::ifstream stat(tasks + "/" + task->d_name + "/schedstat");
+            double onCpu = 0;
+            if (stat >> onCpu) nanos += onCpu;
+        }
+        closedir(dir);
+    }
+    return nanos / 1e6;
+}
 
 class MapWatcher {
 public:
@@ -112,8 +134,9 @@ std::optional<Sample> timeOneStart(MapWatcher& watcher, const Program& program) 
     const auto shown = watcher.waitForMap(start + std::chrono::seconds(30));
     std::optional<Sample> sample;
     if (shown) {
+        const double cpu = cpuMillis(pid);
         std::this_thread::sleep_for(kSettle);
-        sample = Sample{std::chrono::duration<double, std::milli>(*shown - start).count(),
+        sample = Sample{std::chrono::duration<double, std::milli>(*shown - start).count(), cpu,
                         statusMiB(pid, "VmRSS"), statusMiB(pid, "VmHWM")};
     }
     kill(pid, SIGTERM);
@@ -157,7 +180,8 @@ int runQuizWindowBenchmark() {
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     if (!std::getenv("DISPLAY")) {
-        std::fprintf(stderr, "needs an X server: xvfb-run -a %s [runs]\n", argv[0]);
+        std::fprintf(stderr, "needs an X server: xvfb-run -a %s [runs] [other game build]\n",
+                     argv[0]);
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "xcb", 1);
@@ -167,9 +191,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    Program programs[] = {{"game (start window)", ZENTHAR_GAME, nullptr, {}},
-                          {"minimal Qt window", ZENTHAR_MINIMAL_WINDOW, nullptr, {}},
-                          {"minimal, with a button", ZENTHAR_MINIMAL_WINDOW, "--button", {}}};
+    std::vector<Program> programs = {
+        {"game (start window)", ZENTHAR_GAME, nullptr, {}},
+        {"minimal Qt window", ZENTHAR_MINIMAL_WINDOW, nullptr, {}},
+        {"minimal, with a button", ZENTHAR_MINIMAL_WINDOW, "--button", {}}};
+    if (argc > 2) programs.push_back({"game, other build", argv[2], nullptr, {}});
     // One unmeasured start each fills the file cache.
     for (Program& p : programs) timeOneStart(watcher, p);
     for (int i = 0; i < runs; ++i) {
@@ -187,20 +213,29 @@ int main(int argc, char** argv) {
         "Process start to first window mapped, and resident memory %d ms later;\n"
         "%d runs each: median [10th percentile, 90th percentile]\n",
         static_cast<int>(kSettle.count()), runs);
-    std::printf("%-24s %24s %24s %12s\n", "program", "start (ms)", "VmRSS (MiB)", "VmHWM (MiB)");
+    std::printf("%-24s %24s %24s %24s %12s\n", "program", "start (ms)", "processor (ms)",
+                "VmRSS (MiB)", "VmHWM (MiB)");
     for (const Program& p : programs) {
         const Spread t = spreadOf(p, &Sample::millis);
+        const Spread c = spreadOf(p, &Sample::cpuMillis);
         const Spread r = spreadOf(p, &Sample::rssMiB);
         const Spread h = spreadOf(p, &Sample::hwmMiB);
-        std::printf("%-24s %8.1f [%5.1f, %5.1f] %8.1f [%5.1f, %5.1f] %12.1f\n", p.label, t.median,
-                    t.low, t.high, r.median, r.low, r.high, h.median);
+        std::printf("%-24s %8.1f [%5.1f, %5.1f] %8.1f [%5.1f, %5.1f] %8.1f [%5.1f, %5.1f] %12.1f\n",
+                    p.label, t.median, t.low, t.high, c.median, c.low, c.high, r.median, r.low,
+                    r.high, h.median);
     }
-    for (int i = 1; i < 3; ++i) {
+    // The targets are set against the minimal window; another build is only compared.
+    for (std::size_t i = 1; i < programs.size(); ++i) {
         const Program& game = programs[0];
         const Program& other = programs[i];
+        const bool yardstick = other.path == programs[1].path;
         std::printf(
-            "game / %s: start %.2f (target 1.2), VmRSS %.2f (target 1.3)\n", other.label,
+            yardstick ? "game / %s: start %.2f (target 1.2), processor %.2f, VmRSS %.2f (target "
+                        "1.3)\n"
+                      : "game / %s: start %.2f, processor %.2f, VmRSS %.2f\n",
+            other.label,
             spreadOf(game, &Sample::millis).median / spreadOf(other, &Sample::millis).median,
+            spreadOf(game, &Sample::cpuMillis).median / spreadOf(other, &Sample::cpuMillis).median,
             spreadOf(game, &Sample::rssMiB).median / spreadOf(other, &Sample::rssMiB).median);
     }
     std::printf("\nQuiz window (targets: load under 20 ms, answer and Next under 1 ms)\n");
