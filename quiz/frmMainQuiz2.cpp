@@ -11,6 +11,7 @@
 #include "shell/toolkit/Controls.h"
 #include "shell/toolkit/MsgBox.h"
 #include "shell/toolkit/Twips.h"
+#include "vocabulary/ArabicText.h"
 #include "vocabulary/Module1.h"
 #include "vocabulary/Random.h"
 
@@ -184,7 +185,7 @@ void frmMainQuiz2::ShowQuestion(const qint16& intQuestionNo, const qint16& intWo
             "What is the meaning of the following part of a word?  The count is already included "
             "as part of other words.");
     }
-    Image1->setPicture(imgWords_.ListImages(intWord));
+    Image1->setPicture(imgWords_.ListImages(intWord), vocabulary::arabicWord(intWord));
     tk::setLeft(Image1, float(tk::Left(lblQuestion)) + float(tk::Width(lblQuestion)) / 2.0f -
                             float(tk::Width(Image1)) / 2.0f);
     tk::setTop(Image1, float(tk::Top(lblQuestion)) + float(tk::Height(lblQuestion)));
@@ -228,7 +229,7 @@ void frmMainQuiz2::ShowClues(const qint16& intWord) {
     } else {
         lblClue21->setVisible(false);
     }
-    Image2->setPicture(imgClues_.ListImages(intWord));
+    Image2->setPicture(imgClues_.ListImages(intWord), vocabulary::cluePhrase(intWord));
     lblClue2->setCaption(strExample(intWord));
     lblClue2->setVisible(false);
     Image2->setVisible(true);

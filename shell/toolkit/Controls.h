@@ -99,7 +99,9 @@ class Image : public QLabel {
     Q_OBJECT
 public:
     explicit Image(QWidget* parent = nullptr);
-    void setPicture(const QPixmap& picture);  // the control takes the picture's size at once
+    // The control takes the picture's size at once; `shows` is what the
+    // picture shows, in words, for a screen reader (empty for nothing).
+    void setPicture(const QPixmap& picture, const QString& shows = QString());
     QPixmap picture() const;
 };
 
@@ -108,7 +110,8 @@ class PictureBox : public QLabel {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
-    void setPicture(const QPixmap& picture);  // the control takes picture + border at once
+    // The control takes picture + border at once; `shows` as for an Image.
+    void setPicture(const QPixmap& picture, const QString& shows = QString());
     QPixmap picture() const;
     void setBackColor(Colour c);
 };

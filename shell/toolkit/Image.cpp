@@ -7,8 +7,9 @@ Image::Image(QWidget* parent) : QLabel(parent) {
     setFrameStyle(QFrame::NoFrame);
 }
 
-void Image::setPicture(const QPixmap& picture) {
+void Image::setPicture(const QPixmap& picture, const QString& shows) {
     setPixmap(picture);
+    setAccessibleName(shows);
     resize(picture.deviceIndependentSize().toSize());
 }
 

@@ -16,8 +16,9 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void PictureBox::setPicture(const QPixmap& picture) {
+void PictureBox::setPicture(const QPixmap& picture, const QString& shows) {
     setPixmap(picture);
+    setAccessibleName(shows);
     resize(picture.deviceIndependentSize().toSize() + QSize(2 * kBorder, 2 * kBorder));
 }
 

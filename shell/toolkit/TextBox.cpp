@@ -12,6 +12,14 @@ TextBox::TextBox(QWidget* parent) : QTextEdit(parent) {
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A screen reader reaches these parts of the box too.
+    viewport()->setAccessibleName(QStringLiteral("Text"));
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        const QString name = bar == verticalScrollBar() ? QStringLiteral("Vertical scroll bar")
+                                                        : QStringLiteral("Horizontal scroll bar");
+        bar->setAccessibleName(name);
+        bar->parentWidget()->setAccessibleName(name);
+    }
 }
 
 void TextBox::setText(const QString& text) {
