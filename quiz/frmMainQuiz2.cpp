@@ -48,6 +48,15 @@ QString wordsWhichOccur(qint16 intCorrectCount) {
                                 : " words which occurs in the Quran atleast ";
 }
 
+// On an Arabic keyboard layout the digit keys can send the Arabic-Indic
+// digits and the N key sends alef maksura; they count as the keys they stand on.
+QChar onLatinLayout(QChar key) {
+    const char16_t c = key.unicode();
+    if (c >= u'\u0661' && c <= u'\u0664') return QChar(u'1' + (c - u'\u0661'));
+    if (c == u'\u0649') return QLatin1Char('n');
+    return key;
+}
+
 // The label is visible as far as its own setting goes, whether or not the
 // window itself is on screen yet.
 bool Visible(const QWidget* control) {
@@ -286,6 +295,7 @@ void frmMainQuiz2::OptionButton1_Click(int Index) {
 }
 
 void frmMainQuiz2::cmdNext_KeyPress(QChar KeyAscii) {
+    KeyAscii = onLatinLayout(KeyAscii);
     if (KeyAscii == QLatin1Char('n')) {
         cmdNext_Click();
         return;
