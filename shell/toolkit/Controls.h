@@ -103,6 +103,9 @@ public:
     // picture shows, in words, for a screen reader (empty for nothing).
     void setPicture(const QPixmap& picture, const QString& shows = QString());
     QPixmap picture() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A picture at its own size inside a flat one-pixel border.
@@ -114,6 +117,9 @@ public:
     void setPicture(const QPixmap& picture, const QString& shows = QString());
     QPixmap picture() const;
     void setBackColor(Colour c);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // An outline rectangle; it never takes the mouse.

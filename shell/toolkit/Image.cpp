@@ -1,4 +1,7 @@
+#include <QPainter>
+
 #include "shell/toolkit/Controls.h"
+#include "shell/toolkit/PictureDrawing.h"
 
 namespace tk {
 
@@ -15,6 +18,11 @@ void Image::setPicture(const QPixmap& picture, const QString& shows) {
 
 QPixmap Image::picture() const {
     return pixmap();
+}
+
+void Image::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawPicture(painter, contentsRect().topLeft(), pixmap());
 }
 
 }  // namespace tk

@@ -1,4 +1,7 @@
+#include <QPainter>
+
 #include "shell/toolkit/Controls.h"
+#include "shell/toolkit/PictureDrawing.h"
 #include "shell/toolkit/Twips.h"
 
 namespace tk {
@@ -24,6 +27,12 @@ void PictureBox::setPicture(const QPixmap& picture, const QString& shows) {
 
 QPixmap PictureBox::picture() const {
     return pixmap();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    drawPicture(painter, contentsRect().topLeft(), pixmap());
 }
 
 void PictureBox::setBackColor(Colour c) {
