@@ -90,6 +90,16 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, wordlists::listPageName(16));
     }
 
+    void commandButtonNamedWithoutItsAccessKey() {
+        tk::CommandButton button;
+        button.setCaption("&Next");
+        QCOMPARE(spokenName(&button), "Next");
+        button.setCaption("Save && E&xit");
+        QCOMPARE(spokenName(&button), "Save & Exit");
+        button.setCaption("Word Lists");
+        QCOMPARE(spokenName(&button), "Word Lists");
+    }
+
     void startWindow() {
         GameSession game;
         frmStart& start = tk::Forms::get<frmStart>();

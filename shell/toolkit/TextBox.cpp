@@ -7,6 +7,16 @@
 
 namespace tk {
 
+namespace {
+
+// The bar and the strip that holds it.
+void nameScrollBar(QScrollBar* bar, const QString& name) {
+    bar->setAccessibleName(name);
+    bar->parentWidget()->setAccessibleName(name);
+}
+
+}  // namespace
+
 TextBox::TextBox(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
     setTabChangesFocus(true);
@@ -14,12 +24,8 @@ TextBox::TextBox(QWidget* parent) : QTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A screen reader reaches these parts of the box too.
     viewport()->setAccessibleName(QStringLiteral("Text"));
-    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
-        const QString name = bar == verticalScrollBar() ? QStringLiteral("Vertical scroll bar")
-                                                        : QStringLiteral("Horizontal scroll bar");
-        bar->setAccessibleName(name);
-        bar->parentWidget()->setAccessibleName(name);
-    }
+    nameScrollBar(verticalScrollBar(), QStringLiteral("Vertical scroll bar"));
+    nameScrollBar(horizontalScrollBar(), QStringLiteral("Horizontal scroll bar"));
 }
 
 void TextBox::setText(const QString& text) {
