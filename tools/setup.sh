@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev libgif-dev libbenchmark-dev
   fonts-liberation2 fonts-hosny-amiri fonts-dejavu-core
   xvfb xauth
+  dpkg-dev file
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <QImageWriter>
 #include <stdexcept>
 
+#include "DesktopIcons.h"
 #include "GifFile.h"
 #include "IconFile.h"
 #include "PointerPictures.h"
@@ -21,6 +22,16 @@ QString numbered(const char* folder, int n, int digits) {
 
 QByteArray gif(const ShadedPicture& picture) {
     return encodeGif(picture.indexed, picture.transparent ? 0 : -1);
+}
+
+QByteArray png(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(picture))
+        throw std::runtime_error("PNG encoder: " + writer.errorString().toStdString());
+    return bytes;
 }
 
 QByteArray jpeg(const QImage& picture) {
@@ -61,6 +72,10 @@ void writeAllPictures(AssetWriter& writer, const std::vector<ArabicRow>& rows, c
                  jpeg(wordListPage(1, QSize(560, 390), rows, fonts, firstEdition(fonts))));
     writer.write(QStringLiteral("hand.cur"), encodeIconFile(true, {handCursor()}));
     writer.write(QStringLiteral("book.ico"), encodeIconFile(false, bookIcon()));
+    // For the desktop's menus only: the program itself shows book.ico.
+    for (int size : desktopIconSizes())
+        writer.writeUnlisted(QStringLiteral("icons/zenthar-%1.png").arg(size),
+                             png(desktopIcon(size)));
 }
 
 }  // namespace picgen

@@ -13,13 +13,18 @@ public:
     explicit AssetWriter(const QString& outDir);
     // `name` is relative to the output folder, e.g. "words/001.gif".
     void write(const QString& name, const QByteArray& bytes);
+    // A file beside the pictures that is not built into the program.
+    void writeUnlisted(const QString& name, const QByteArray& bytes);
     // assets.qrc, naming every file written, each as ":/assets/<name>".
     void writeResourceList();
-    int fileCount() const { return int(names_.size()); }
+    int fileCount() const { return int(names_.size()) + unlisted_; }
 
 private:
+    void store(const QString& name, const QByteArray& bytes) const;
+
     QString outDir_;
     QStringList names_;
+    int unlisted_ = 0;
 };
 
 }  // namespace picgen

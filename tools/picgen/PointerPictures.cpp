@@ -128,6 +128,23 @@ QImage largeBook() {
     QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
+    drawBook(p);
+    p.end();
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QRgb c = img.pixel(x, y);
+            img.setPixel(x, y, qAlpha(c) < 128 ? 0 : nearestOfSixteen(c));
+        }
+    return img;
+}
+
+}  // namespace
+
+IconEntry handCursor() {
+    return {fromArt(kHand, 32), QPoint(12, 1)};
+}
+
+void drawBook(QPainter& p) {
     const QColor black(0, 0, 0), white(255, 255, 255), grey(128, 128, 128), cover(128, 0, 0),
         ribbon(255, 255, 0);
     p.setPen(black);
@@ -145,19 +162,6 @@ QImage largeBook() {
     }
     p.setPen(ribbon);
     p.drawLine(21, 8, 21, 29);
-    p.end();
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const QRgb c = img.pixel(x, y);
-            img.setPixel(x, y, qAlpha(c) < 128 ? 0 : nearestOfSixteen(c));
-        }
-    return img;
-}
-
-}  // namespace
-
-IconEntry handCursor() {
-    return {fromArt(kHand, 32), QPoint(12, 1)};
 }
 
 std::vector<IconEntry> bookIcon() {

@@ -4,11 +4,16 @@
 
 #include "IconFile.h"
 
+class QPainter;
+
 namespace picgen {
 
 // The hand over the answer options: a white pointing hand with a blue cuff,
 // 32 x 32, its fingertip the hot spot at (12, 1).
 IconEntry handCursor();
+
+// The open book on a 32 x 32 grid, in the painter's own scale and render hints.
+void drawBook(QPainter& p);
 
 // The program's icon, an open book, at 32 x 32 and 16 x 16 in 16 colours.
 std::vector<IconEntry> bookIcon();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+#include <vector>
+
+namespace picgen {
+
+// The sizes of the program's icon in the desktop's icon theme, in pixels.
+const std::vector<int>& desktopIconSizes();
+
+// The book of the program's icon at size x size for menus and launchers: the
+// window icon's own pixels at 16 and 32, the same drawing smoothly scaled at
+// every other size.
+QImage desktopIcon(int size);
+
+}  // namespace picgen

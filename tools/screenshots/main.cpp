@@ -1,0 +1,116 @@
+// Plays through the three windows with fixed random choices and saves each
+// main state as a PNG for the README:  zenthar_screenshots <out-dir>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTime>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+
+#include "BoxAnswerer.h"
+#include "Camera.h"
+#include "quiz/frmMainQuiz2.h"
+#include "shell/Program.h"
+#include "shell/frmStart.h"
+#include "shell/toolkit/Controls.h"
+#include "vocabulary/Module1.h"
+#include "vocabulary/Random.h"
+#include "wordlists/ListRanges.h"
+#include "wordlists/frmLessons.h"
+
+namespace {
+
+void click(tk::Form& window, const QString& button) {
+    window.control<tk::CommandButton>(button)->click();
+}
+
+tk::OptionButton* option(tk::Form& window, int index) {
+    return window.control<tk::OptionButton>(QStringLiteral("OptionButton1_%1").arg(index));
+}
+
+// The pointer comes to rest on the option, which lights up, then clicks.
+void chooseOption(tk::Form& window, int index) {
+    tk::OptionButton* chosen = option(window, index);
+    const QPoint centre = chosen->rect().center();
+    QMouseEvent move(QEvent::MouseMove, centre, chosen->mapToGlobal(centre), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(chosen, &move);
+    chosen->click();
+}
+
+// The quiz from the start window to the end of its first set: a wrong answer,
+// the example clue revealed on the next question that earns points, the rest
+// answered right.
+void playQuiz(Camera& camera) {
+    click(tk::Forms::get<frmStart>(), QStringLiteral("cmdMainQuiz"));
+    frmMainQuiz2& quiz = tk::Forms::get<frmMainQuiz2>();
+    camera.shoot(quiz, QStringLiteral("quiz-instructions"));
+
+    click(quiz, QStringLiteral("cmdContinue"));
+    chooseOption(quiz, (quiz.run().intCorrectOption + 1) % 4);
+    camera.shoot(quiz, QStringLiteral("quiz-wrong-answer"));
+
+    bool clueShown = false;
+    while (quiz.control<tk::Frame>(QStringLiteral("frSetChange"))->isHidden()) {
+        click(quiz, QStringLiteral("cmdNext"));
+        if (!option(quiz, 0)->isEnabled()) continue;
+        if (!clueShown && Module1::intCount(quiz.run().intWord) != 0) {
+            click(quiz, QStringLiteral("cmdClue2"));
+            camera.shoot(quiz, QStringLiteral("quiz-clue"));
+            clueShown = true;
+        }
+        chooseOption(quiz, quiz.run().intCorrectOption);
+    }
+    if (!clueShown) throw std::logic_error("no question of the first set earns points");
+    camera.shoot(quiz, QStringLiteral("quiz-set-end"));
+}
+
+// On from the quiz to the word lists: the second page, then its quiz with
+// the first question answered right.
+void browseWordLists(Camera& camera) {
+    frmMainQuiz2& quiz = tk::Forms::get<frmMainQuiz2>();
+    click(quiz, QStringLiteral("Command1"));
+    click(quiz, QStringLiteral("cmdLessons"));
+    frmLessons& lessons = tk::Forms::get<frmLessons>();
+    click(lessons, QStringLiteral("cmdNextLesson"));
+    camera.shoot(lessons, QStringLiteral("wordlist-page"));
+
+    click(lessons, QStringLiteral("cmdLessonQuiz"));
+    const QString meaning = Module1::strMeaning(wordlists::listRange(2).firstWord);
+    for (int i = 0; i < 4; ++i)
+        if (option(lessons, i)->caption() == meaning) chooseOption(lessons, i);
+    camera.shoot(lessons, QStringLiteral("wordlist-quiz"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (app.arguments().size() != 2) {
+        std::fprintf(stderr, "usage: zenthar_screenshots <out-dir>\n");
+        return 2;
+    }
+    // Every reseed reads this clock, so each run deals the same questions.
+    auto now = std::make_shared<int>(10 * 3600 * 1000);
+    Random::setClockForTesting([now] {
+        *now = (*now + 1370) % 86400000;
+        return QTime::fromMSecsSinceStartOfDay(*now);
+    });
+    tk::Forms::setEndHandler([] {});
+    try {
+        Camera camera(app.arguments().at(1));
+        BoxAnswerer boxes;
+        startProgram();
+        camera.shoot(tk::Forms::get<frmStart>(), QStringLiteral("start"));
+        playQuiz(camera);
+        browseWordLists(camera);
+        std::printf("%d screenshots\n", camera.count());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zenthar_screenshots: %s\n", e.what());
+        return 1;
+    }
+    tk::Forms::resetForTesting();
+    return 0;
+}
