@@ -72,8 +72,8 @@ double RestlessPlayer::weight(const QWidget& control) const {
     if (!keen_) return 4;
     static const QStringList leaving{"cmdExit", "cmdLessons", "Command2", "Command3"};
     if (leaving.contains(control.objectName())) return 0.25;
-    static const QStringList onwards{"cmdNext", "Command1", "cmdContinue", "cmdMainQuiz",
-                                     "cmdLessonQuiz"};
+    static const QStringList onwards{"cmdNext",     "Command1",      "cmdContinue",
+                                     "cmdMainQuiz", "cmdLessonQuiz", "cmdNextLesson"};
     if (onwards.contains(control.objectName()) || qobject_cast<const tk::OptionButton*>(&control))
         return 8;
     return 4;
