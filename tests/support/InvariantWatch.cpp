@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "quiz/frmMainQuiz2.h"
 #include "shell/toolkit/Controls.h"
