@@ -62,20 +62,43 @@ const Key kKeys[] = {
 }  // namespace
 
 QString RestlessPlayer::newLife() {
-    keen_ = below(2) == 0;
-    return keen_ ? QStringLiteral("keen") : QStringLiteral("restless");
+    return newMood();
 }
 
-// Buttons and options are what a player reaches for most.
+QString RestlessPlayer::newMood() {
+    // Restless most often.
+    std::discrete_distribution<int> pick{4, 2, 2, 2};
+    mood_ = static_cast<Mood>(pick(rng_));
+    static const char* const names[] = {"restless", "keen", "devoted to the quiz",
+                                        "fond of the word lists"};
+    return QString::fromLatin1(names[static_cast<int>(mood_)]);
+}
+
+// Buttons and options are what a player reaches for most; a mood makes some
+// of them tempt more and others less.
 double RestlessPlayer::weight(const QWidget& control) const {
     if (!qobject_cast<const QAbstractButton*>(&control)) return 1;
-    if (!keen_) return 4;
+    const QString name = control.objectName();
+    const bool option = qobject_cast<const tk::OptionButton*>(&control) != nullptr;
     static const QStringList leaving{"cmdExit", "cmdLessons", "Command2", "Command3"};
-    if (leaving.contains(control.objectName())) return 0.25;
     static const QStringList onwards{"cmdNext",     "Command1",      "cmdContinue",
                                      "cmdMainQuiz", "cmdLessonQuiz", "cmdNextLesson"};
-    if (onwards.contains(control.objectName()) || qobject_cast<const tk::OptionButton*>(&control))
-        return 8;
+    switch (mood_) {
+        case Mood::Restless:
+            return 4;
+        case Mood::Keen:
+            if (leaving.contains(name)) return 0.25;
+            return option || onwards.contains(name) ? 8 : 4;
+        case Mood::Devoted:
+            if (leaving.contains(name)) return 0.02;
+            return option || onwards.contains(name) ? 8 : 4;
+        case Mood::Reader:
+            if (name == QLatin1String("cmdNextLesson")) return 12;
+            if (name == QLatin1String("cmdLessons")) return 8;
+            if (name == QLatin1String("cmdFullQuiz") || name == QLatin1String("cmdExit"))
+                return 0.25;
+            return 4;
+    }
     return 4;
 }
 
@@ -84,8 +107,9 @@ QString RestlessPlayer::step() {
     for (tk::Form* f : tk::Forms::loaded())
         if (f->isVisible()) shown.push_back(f);
     if (shown.empty()) return QStringLiteral("nothing on screen");
-    // Moods do not last.
-    if (below(300) == 0) keen_ = !keen_;
+    // Moods do not last, devotion lasts longest.
+    if (below(mood_ == Mood::Devoted ? 3000 : 300) == 0)
+        return QStringLiteral("mood turns: ") + newMood();
     tk::Form& window = *shown[static_cast<std::size_t>(below(static_cast<int>(shown.size())))];
 
     const int r = below(100);

@@ -19,9 +19,10 @@ class RestlessPlayer {
 public:
     explicit RestlessPlayer(std::mt19937& rng) : rng_(rng) {}
 
-    // A new life of the program finds the player in a new mood: restless as
-    // ever, or keen to get on, when the buttons that leave a window tempt less
-    // than those that lead on through a quiz. The mood also turns now and then.
+    // A new life of the program finds the player in a new mood, which also
+    // turns now and then: restless, keen to get on (the buttons that leave a
+    // window tempt less than those that lead on), devoted to the quiz (hardly
+    // ever leaving it), or fond of the word lists (paging on through them).
     QString newLife();
 
     // Does one thing and says what it was; nothing when no window is on screen.
@@ -34,11 +35,13 @@ private:
     QString move(tk::Form& window);
     QString closeBox(tk::Form& window);
 
+    QString newMood();
     double weight(const QWidget& control) const;
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
     QPoint pointIn(const QWidget& w);
     bool surfacePoint(tk::Form& window, QPoint& pos);
 
     std::mt19937& rng_;
-    bool keen_ = false;
+    enum class Mood { Restless, Keen, Devoted, Reader };
+    Mood mood_ = Mood::Restless;
 };
