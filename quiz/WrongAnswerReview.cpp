@@ -6,6 +6,7 @@
 #include "shell/toolkit/Form.h"
 #include "shell/toolkit/ImageList.h"
 #include "shell/toolkit/Twips.h"
+#include "vocabulary/ArabicText.h"
 #include "vocabulary/Module1.h"
 
 namespace quiz {
@@ -59,7 +60,7 @@ void WrongAnswerReview::ShowPage(int page) {
         if (!used) continue;
 
         const qint16 word = words_[first + k];
-        row.picture->setPicture(wordPictures_.ListImages(word));
+        row.picture->setPicture(wordPictures_.ListImages(word), vocabulary::arabicWord(word));
         tk::setLeft(row.picture, (tk::Width(panel_) - tk::Width(row.picture)) / 2.0);
         tk::setTop(row.picture, top);
         top += tk::Height(row.picture) + kGapUnderPicture;

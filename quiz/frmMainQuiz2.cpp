@@ -11,6 +11,7 @@
 #include "shell/toolkit/Controls.h"
 #include "shell/toolkit/MsgBox.h"
 #include "shell/toolkit/Twips.h"
+#include "vocabulary/ArabicText.h"
 #include "vocabulary/Module1.h"
 #include "vocabulary/Random.h"
 
@@ -45,6 +46,15 @@ QString num(qint64 n) {
 QString wordsWhichOccur(qint16 intCorrectCount) {
     return intCorrectCount == 1 ? " word which occurs in the Quran atleast "
                                 : " words which occurs in the Quran atleast ";
+}
+
+// On an Arabic keyboard layout the digit keys can send the Arabic-Indic
+// digits and the N key sends alef maksura; they count as the keys they stand on.
+QChar onLatinLayout(QChar key) {
+    const char16_t c = key.unicode();
+    if (c >= u'\u0661' && c <= u'\u0664') return QChar(u'1' + (c - u'\u0661'));
+    if (c == u'\u0649') return QLatin1Char('n');
+    return key;
 }
 
 // The label is visible as far as its own setting goes, whether or not the
@@ -184,7 +194,7 @@ void frmMainQuiz2::ShowQuestion(const qint16& intQuestionNo, const qint16& intWo
             "What is the meaning of the following part of a word?  The count is already included "
             "as part of other words.");
     }
-    Image1->setPicture(imgWords_.ListImages(intWord));
+    Image1->setPicture(imgWords_.ListImages(intWord), vocabulary::arabicWord(intWord));
     tk::setLeft(Image1, float(tk::Left(lblQuestion)) + float(tk::Width(lblQuestion)) / 2.0f -
                             float(tk::Width(Image1)) / 2.0f);
     tk::setTop(Image1, float(tk::Top(lblQuestion)) + float(tk::Height(lblQuestion)));
@@ -228,7 +238,7 @@ void frmMainQuiz2::ShowClues(const qint16& intWord) {
     } else {
         lblClue21->setVisible(false);
     }
-    Image2->setPicture(imgClues_.ListImages(intWord));
+    Image2->setPicture(imgClues_.ListImages(intWord), vocabulary::cluePhrase(intWord));
     lblClue2->setCaption(strExample(intWord));
     lblClue2->setVisible(false);
     Image2->setVisible(true);
@@ -285,6 +295,7 @@ void frmMainQuiz2::OptionButton1_Click(int Index) {
 }
 
 void frmMainQuiz2::cmdNext_KeyPress(QChar KeyAscii) {
+    KeyAscii = onLatinLayout(KeyAscii);
     if (KeyAscii == QLatin1Char('n')) {
         cmdNext_Click();
         return;

@@ -5,6 +5,7 @@
 #include "shell/designs/frmLessonsDesign.h"
 #include "shell/toolkit/MsgBox.h"
 #include "shell/toolkit/Twips.h"
+#include "wordlists/ListPageName.h"
 #include "wordlists/ListRanges.h"
 
 namespace {
@@ -47,6 +48,8 @@ frmLessons::frmLessons()
         connect(option, &tk::OptionButton::Click, this, &frmLessons::OptionButton1_Click);
         connect(option, &tk::OptionButton::MouseMove, this, &frmLessons::OptionButton1_MouseMove);
     }
+    // The stored page is an edition of list 1.
+    picLessons->setAccessibleName(wordlists::listPageName(1));
 }
 
 void frmLessons::Form_Load() {
@@ -75,7 +78,8 @@ void frmLessons::showBrowseView() {
 }
 
 void frmLessons::showLessonPage() {
-    picLessons->setPicture(imgLessons_.ListImages(intLessonNo));
+    picLessons->setPicture(imgLessons_.ListImages(intLessonNo),
+                           wordlists::listPageName(intLessonNo));
     tk::setLeft(picLessons, kPageLeft);
     tk::setTop(picLessons, kPageTop);
     Label1->setCaption(QStringLiteral("Word List # %1").arg(intLessonNo));

@@ -5,6 +5,7 @@
 #include "quiz/frmMainQuiz2.h"
 #include "shell/toolkit/MsgBox.h"
 #include "shell/toolkit/Twips.h"
+#include "vocabulary/ArabicText.h"
 #include "vocabulary/Module1.h"
 #include "vocabulary/Random.h"
 #include "wordlists/ListDistractors.h"
@@ -76,7 +77,8 @@ void frmLessons::presentQuestion() {
 
     // Centred for every question: a wide picture drawn from a narrow one's left
     // edge would run off the window.
-    Image1->setPicture(tk::Forms::get<frmMainQuiz2>().imgWords().ListImages(w));
+    Image1->setPicture(tk::Forms::get<frmMainQuiz2>().imgWords().ListImages(w),
+                       vocabulary::arabicWord(w));
     tk::setLeft(Image1,
                 static_cast<float>(Width()) / 2.0f - static_cast<float>(tk::Width(Image1)) / 2.0f);
 

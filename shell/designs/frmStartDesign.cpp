@@ -43,7 +43,9 @@ const FormDesign& frmStartDesign() {
              {},
              kSysWindow,
              rgb(0, 128, 0),
-             kMultiLine | kCentred | kNoTabStop},
+             kMultiLine | kCentred | kNoTabStop,
+             -1,
+             "Course website"},
         },
     };
     return design;

@@ -7,6 +7,20 @@
 
 namespace tk {
 
+namespace {
+
+// The caption as it reads: "&&" is a literal '&', a single '&' only marks the key.
+QString withoutAccessKey(const QString& caption) {
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size()) break;
+        text += caption[i];
+    }
+    return text;
+}
+
+}  // namespace
+
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
@@ -14,6 +28,7 @@ CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
 
 void CommandButton::setCaption(const QString& caption) {
     setText(caption);
+    setAccessibleName(withoutAccessKey(caption));
 }
 
 QString CommandButton::caption() const {

@@ -99,8 +99,13 @@ class Image : public QLabel {
     Q_OBJECT
 public:
     explicit Image(QWidget* parent = nullptr);
-    void setPicture(const QPixmap& picture);  // the control takes the picture's size at once
+    // The control takes the picture's size at once; `shows` is what the
+    // picture shows, in words, for a screen reader (empty for nothing).
+    void setPicture(const QPixmap& picture, const QString& shows = QString());
     QPixmap picture() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A picture at its own size inside a flat one-pixel border.
@@ -108,9 +113,13 @@ class PictureBox : public QLabel {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
-    void setPicture(const QPixmap& picture);  // the control takes picture + border at once
+    // The control takes picture + border at once; `shows` as for an Image.
+    void setPicture(const QPixmap& picture, const QString& shows = QString());
     QPixmap picture() const;
     void setBackColor(Colour c);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // An outline rectangle; it never takes the mouse.

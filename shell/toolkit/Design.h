@@ -63,6 +63,10 @@ struct ControlDesign {
     Colour backColor = kDefaultColour;
     unsigned flags = 0;
     int tabIndex = -1;  // position in the tab order, -1 for none
+    // What a screen reader says for a control whose text does not say it (a
+    // panel, a picture, a text box); controls with a caption are named by it.
+    const char* accessibleName = nullptr;
+    const char* accessibleDescription = nullptr;
 };
 
 struct FormDesign {

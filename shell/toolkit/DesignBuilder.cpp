@@ -155,6 +155,9 @@ void buildControls(QWidget* form, const FormDesign& design) {
         if (row.font.family) w->setFont(fontFor(row.font, w->font()));
         Move(w, row.left, row.top, row.width, row.height);
         configure(w, row);
+        if (row.accessibleName) w->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        if (row.accessibleDescription)
+            w->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
 
         w->setVisible(!(row.flags & kHidden));
         if (row.flags & kHandCursor) w->setCursor(handCursor());

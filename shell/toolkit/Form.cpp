@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "shell/toolkit/DesignBuilder.h"
+#include "shell/toolkit/PictureDrawing.h"
 #include "shell/toolkit/Twips.h"
 
 namespace tk {
@@ -84,7 +85,7 @@ void Form::mouseMoveEvent(QMouseEvent* e) {
 void Form::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(back_, palette().color(QPalette::Window)));
-    if (!background_.isNull()) painter.drawPixmap(0, 0, background_);
+    drawPicture(painter, QPoint(0, 0), background_);
 }
 
 }  // namespace tk

@@ -1,4 +1,7 @@
+#include <QPainter>
+
 #include "shell/toolkit/Controls.h"
+#include "shell/toolkit/PictureDrawing.h"
 
 namespace tk {
 
@@ -7,13 +10,19 @@ Image::Image(QWidget* parent) : QLabel(parent) {
     setFrameStyle(QFrame::NoFrame);
 }
 
-void Image::setPicture(const QPixmap& picture) {
+void Image::setPicture(const QPixmap& picture, const QString& shows) {
     setPixmap(picture);
+    setAccessibleName(shows);
     resize(picture.deviceIndependentSize().toSize());
 }
 
 QPixmap Image::picture() const {
     return pixmap();
+}
+
+void Image::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawPicture(painter, contentsRect().topLeft(), pixmap());
 }
 
 }  // namespace tk

@@ -26,6 +26,7 @@ Label::Label(QWidget* parent) : QLabel(parent) {
 
 void Label::setCaption(const QString& caption) {
     setText(caption);
+    setAccessibleName(shownText(caption));
     fitToCaption();
     update();
 }

@@ -29,6 +29,7 @@ OptionButton::OptionButton(int index, QWidget* parent) : QAbstractButton(parent)
 
 void OptionButton::setCaption(const QString& caption) {
     setText(caption);
+    setAccessibleName(caption);
     update();
 }
 

@@ -1,4 +1,7 @@
+#include <QPainter>
+
 #include "shell/toolkit/Controls.h"
+#include "shell/toolkit/PictureDrawing.h"
 #include "shell/toolkit/Twips.h"
 
 namespace tk {
@@ -16,13 +19,20 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void PictureBox::setPicture(const QPixmap& picture) {
+void PictureBox::setPicture(const QPixmap& picture, const QString& shows) {
     setPixmap(picture);
+    setAccessibleName(shows);
     resize(picture.deviceIndependentSize().toSize() + QSize(2 * kBorder, 2 * kBorder));
 }
 
 QPixmap PictureBox::picture() const {
     return pixmap();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    drawPicture(painter, contentsRect().topLeft(), pixmap());
 }
 
 void PictureBox::setBackColor(Colour c) {

@@ -16,9 +16,12 @@ void Shape::setBorderColor(Colour c) {
 
 void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QPen(toQColor(border_, palette().color(QPalette::WindowText)), 1));
+    painter.setPen(QPen(toQColor(border_, palette().color(QPalette::WindowText)), 1, Qt::SolidLine,
+                        Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The outline runs through the middle of the edge pixels, so that on a
+    // screen with a scale factor it stays whole on all four sides.
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 }  // namespace tk

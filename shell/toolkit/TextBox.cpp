@@ -7,11 +7,25 @@
 
 namespace tk {
 
+namespace {
+
+// The bar and the strip that holds it.
+void nameScrollBar(QScrollBar* bar, const QString& name) {
+    bar->setAccessibleName(name);
+    bar->parentWidget()->setAccessibleName(name);
+}
+
+}  // namespace
+
 TextBox::TextBox(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A screen reader reaches these parts of the box too.
+    viewport()->setAccessibleName(QStringLiteral("Text"));
+    nameScrollBar(verticalScrollBar(), QStringLiteral("Vertical scroll bar"));
+    nameScrollBar(horizontalScrollBar(), QStringLiteral("Horizontal scroll bar"));
 }
 
 void TextBox::setText(const QString& text) {

@@ -1,0 +1,197 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QtTest>
+#include <memory>
+
+#include "quiz/frmMainQuiz2.h"
+#include "shell/frmStart.h"
+#include "shell/toolkit/Controls.h"
+#include "support/GameSession.h"
+#include "support/Player.h"
+#include "support/QuizDriver.h"
+#include "support/TestMain.h"
+#include "vocabulary/ArabicText.h"
+#include "vocabulary/Module1.h"
+#include "wordlists/ListPageName.h"
+#include "wordlists/frmLessons.h"
+
+using player::click;
+
+namespace {
+
+QString describe(QAccessibleInterface* node) {
+    QObject* o = node->object();
+    const QString name = o ? o->objectName() : QString();
+    const QString cls = o ? QString::fromLatin1(o->metaObject()->className()) : QString();
+    return (name.isEmpty() ? cls : name) + QStringLiteral(" (role %1)").arg(int(node->role()));
+}
+
+// Every node a screen reader would reach in `window`: shown, taking room on the
+// window, and without a name. A control of no size (an empty auto-size label)
+// is nothing a player can reach, so it is left out.
+void collectUnnamed(QAccessibleInterface* node, QStringList& unnamed) {
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (!child || child->state().invisible || child->rect().isEmpty()) continue;
+        if (child->text(QAccessible::Name).trimmed().isEmpty()) unnamed << describe(child);
+        collectUnnamed(child, unnamed);
+    }
+}
+
+QStringList unnamedControls(QWidget* window) {
+    QStringList unnamed;
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+    if (!root) return {QStringLiteral("no interface for the window")};
+    if (root->text(QAccessible::Name).isEmpty()) unnamed << QStringLiteral("the window itself");
+    collectUnnamed(root, unnamed);
+    return unnamed;
+}
+
+// What the accessibility interface says of a control, as a screen reader reads it.
+QString spokenName(QWidget* control) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
+    return node ? node->text(QAccessible::Name) : QString();
+}
+QString spokenDescription(QWidget* control) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
+    return node ? node->text(QAccessible::Description) : QString();
+}
+
+#define VERIFY_ALL_NAMED(window)                                     \
+    do {                                                             \
+        const QStringList unnamed = unnamedControls(window);         \
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", "))); \
+    } while (false)
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void arabicTextOfTheWords() {
+        QCOMPARE(vocabulary::arabicWord(1), QStringLiteral("لَا"));
+        // A verb's forms in reading order, joined by the Arabic comma.
+        QCOMPARE(vocabulary::arabicWord(100), QStringLiteral("فَعَلَ، يَفْعَلُ، اِفْعَلْ، فِعْلٌ"));
+        QCOMPARE(vocabulary::cluePhrase(2), QStringLiteral("لَمۡ يَلِدۡ وَلَمۡ يُولَدۡ"));
+        QCOMPARE(vocabulary::cluePhrase(67), QStringLiteral("Names of prophets"));
+        QCOMPARE(vocabulary::arabicWord(123).isEmpty(), false);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, vocabulary::arabicWord(0));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, vocabulary::cluePhrase(124));
+    }
+
+    void listPageNames() {
+        QCOMPARE(wordlists::listPageName(1),
+                 QStringLiteral("Word List 1: negation, demonstratives and relative pronouns"));
+        QCOMPARE(wordlists::listPageName(5),
+                 QStringLiteral("Word List 5: prepositions with attached pronouns"));
+        QCOMPARE(wordlists::listPageName(15),
+                 QStringLiteral("Word List 15: verbs with weak letters"));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, wordlists::listPageName(16));
+    }
+
+    void commandButtonNamedWithoutItsAccessKey() {
+        tk::CommandButton button;
+        button.setCaption("&Next");
+        QCOMPARE(spokenName(&button), "Next");
+        button.setCaption("Save && E&xit");
+        QCOMPARE(spokenName(&button), "Save & Exit");
+        button.setCaption("Word Lists");
+        QCOMPARE(spokenName(&button), "Word Lists");
+    }
+
+    void startWindow() {
+        GameSession game;
+        frmStart& start = tk::Forms::get<frmStart>();
+        QVERIFY(start.isVisible());
+        VERIFY_ALL_NAMED(&start);
+        QCOMPARE(spokenName(start.control<tk::CommandButton>("cmdMainQuiz")), "Game");
+        QCOMPARE(spokenName(start.control<tk::TextBox>("Text1")), "Course website");
+    }
+
+    void quizWindowThroughARun() {
+        QuizDriver d;
+        frmMainQuiz2& form = d.open();
+        MessageBoxes boxes;
+        VERIFY_ALL_NAMED(&form);
+        QCOMPARE(spokenName(d.c<tk::Frame>("Frame1")), "Instructions");
+
+        d.click("cmdContinue");
+        VERIFY_ALL_NAMED(&form);
+        QCOMPARE(spokenName(d.button("cmdNext")), "Next");
+        QVERIFY(!spokenDescription(d.button("cmdNext")).isEmpty());
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(d.option(i)->caption().startsWith(QString::number(i + 1) + ". "));
+            QCOMPARE(spokenName(d.option(i)), d.option(i)->caption());
+        }
+        const qint16 word = d.run().intWord;
+        QCOMPARE(spokenName(d.c<tk::Image>("Image1")), vocabulary::arabicWord(word));
+        QCOMPARE(spokenName(d.c<tk::Image>("Image2")), vocabulary::cluePhrase(word));
+
+        // The answer's mark belongs to the name as it does to the caption.
+        const int wrong = d.wrongIndex();
+        const int correct = d.correctIndex();
+        d.clickOption(wrong);
+        QVERIFY(spokenName(d.option(wrong)).endsWith(" (Wrong)"));
+        QVERIFY(spokenName(d.option(correct)).endsWith(" (Correct)"));
+        QCOMPARE(spokenName(d.label("lblMessage")), d.label("lblMessage")->caption());
+        d.click("cmdClue2");
+        VERIFY_ALL_NAMED(&form);
+
+        // The next question renames the pictures.
+        d.click("cmdNext");
+        const qint16 next = d.run().intWord;
+        QVERIFY(next != word);
+        QCOMPARE(spokenName(d.c<tk::Image>("Image1")), vocabulary::arabicWord(next));
+        QCOMPARE(spokenName(d.c<tk::Image>("Image2")), vocabulary::cluePhrase(next));
+
+        while (!d.shown("frSetChange")) {
+            d.clickOption(d.correctIndex());
+            d.click("cmdNext");
+        }
+        VERIFY_ALL_NAMED(&form);
+        QCOMPARE(spokenName(d.c<tk::Frame>("frSetChange")), "Score Summary");
+        QCOMPARE(spokenName(d.label("lblSetFinish")),
+                 d.label("lblSetFinish")->caption().replace("\r\n", "\n"));
+
+        d.click("cmdWrongAnswers");
+        VERIFY_ALL_NAMED(&form);
+        QCOMPARE(spokenName(d.c<tk::Frame>("frWrongAnswers")), "Wrong Answers");
+        QCOMPARE(spokenName(d.c<tk::Image>("imgWrongWord_0")), vocabulary::arabicWord(word));
+    }
+
+    void wordListWindowBrowseAndQuiz() {
+        GameSession game;
+        click(tk::Forms::get<frmStart>().control<tk::CommandButton>("cmdLessons"));
+        frmLessons& lessons = tk::Forms::get<frmLessons>();
+        QVERIFY(lessons.isVisible());
+        VERIFY_ALL_NAMED(&lessons);
+        auto* page = lessons.control<tk::PictureBox>("picLessons");
+        QCOMPARE(spokenName(page), wordlists::listPageName(1));
+
+        for (int n = 2; n <= 5; ++n) click(lessons.control<tk::CommandButton>("cmdNextLesson"));
+        QCOMPARE(spokenName(page), "Word List 5: prepositions with attached pronouns");
+        click(lessons.control<tk::CommandButton>("cmdPreviousLesson"));
+        QCOMPARE(spokenName(page), wordlists::listPageName(4));
+        QCOMPARE(spokenName(lessons.control<tk::CommandButton>("cmdLessonQuiz")),
+                 "Quiz for this List");
+
+        click(lessons.control<tk::CommandButton>("cmdLessonQuiz"));
+        VERIFY_ALL_NAMED(&lessons);
+        // List 4 starts at word 28.
+        QCOMPARE(spokenName(lessons.control<tk::Image>("Image1")), vocabulary::arabicWord(28));
+        for (int i = 0; i < 4; ++i) {
+            auto* option = lessons.control<tk::OptionButton>("OptionButton1_" + QString::number(i));
+            QVERIFY(!option->caption().isEmpty());
+            QCOMPARE(spokenName(option), option->caption());
+        }
+        auto* option = lessons.control<tk::OptionButton>("OptionButton1_2");
+        click(option);
+        QVERIFY(spokenName(option).endsWith(")"));
+        QCOMPARE(spokenName(option), option->caption());
+        VERIFY_ALL_NAMED(&lessons);
+    }
+};
+
+ZENTHAR_TEST_MAIN(AccessibilityTest)
+#include "test_accessibility.moc"

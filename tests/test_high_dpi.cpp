@@ -1,0 +1,100 @@
+#include <QtTest>
+
+#include "shell/toolkit/Controls.h"
+#include "support/TestMain.h"
+
+using namespace tk;
+
+namespace {
+
+// Black and white pixels side by side: the hardest picture to stretch.
+QPixmap stripes() {
+    QImage image(4, 1, QImage::Format_RGB32);
+    for (int x = 0; x < 4; ++x) image.setPixel(x, 0, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    return QPixmap::fromImage(image);
+}
+
+// The widget as a screen with this scale factor shows it, in device pixels.
+QImage rendered(QWidget* w, qreal ratio) {
+    QPixmap target(w->size() * ratio);
+    target.setDevicePixelRatio(ratio);
+    target.fill(Qt::transparent);
+    w->render(&target);
+    return target.toImage();
+}
+
+bool hasGrey(const QImage& image, QRect area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int g = qGray(image.pixel(x, y));
+            if (g > 20 && g < 235) return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+class HighDpiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Unscaled, a picture shows pixel for pixel; scaled, its edges are
+    // stretched smoothly instead of as blocks of repeated pixels.
+    void picturesStretchSmoothly() {
+        Image image;
+        image.setPicture(stripes());
+        QCOMPARE(image.size(), QSize(4, 1));
+        const QImage once = rendered(&image, 1);
+        QCOMPARE(once.convertToFormat(QImage::Format_RGB32), stripes().toImage());
+        const QImage twice = rendered(&image, 2);
+        QCOMPARE(twice.size(), QSize(8, 2));
+        QVERIFY(hasGrey(twice, twice.rect()));
+
+        PictureBox box;
+        box.setPicture(stripes());
+        QCOMPARE(box.size(), QSize(6, 3));
+        const QImage boxOnce = rendered(&box, 1);
+        QCOMPARE(boxOnce.copy(1, 1, 4, 1).convertToFormat(QImage::Format_RGB32),
+                 stripes().toImage());
+        const QImage boxTwice = rendered(&box, 2);
+        // The border keeps its place: the picture starts one pixel in.
+        QVERIFY(hasGrey(boxTwice, QRect(2, 2, 8, 2)));
+        QCOMPARE(qGray(boxTwice.pixel(0, 0)), qGray(boxOnce.pixel(0, 0)));
+    }
+
+    // The outline of a shape is equally thick on all four sides at any scale.
+    void shapeOutlineWholeOnEverySide_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("2") << 2.0;
+        QTest::newRow("3") << 3.0;
+    }
+    void shapeOutlineWholeOnEverySide() {
+        QFETCH(qreal, ratio);
+        Shape shape;
+        shape.setBorderColor(rgb(255, 0, 0));
+        shape.resize(20, 10);
+        const QImage image = rendered(&shape, ratio);
+        const int r = static_cast<int>(ratio);
+        const int w = image.width();
+        const int h = image.height();
+        auto red = [&](int x, int y) { return image.pixel(x, y) == qRgb(255, 0, 0); };
+        for (int k = 0; k < r; ++k) {
+            for (int x = 0; x < w; ++x) {
+                QVERIFY2(red(x, k), qPrintable(QStringLiteral("top %1,%2").arg(x).arg(k)));
+                QVERIFY2(red(x, h - 1 - k), qPrintable(QStringLiteral("bottom %1").arg(x)));
+            }
+            for (int y = 0; y < h; ++y) {
+                QVERIFY2(red(k, y), qPrintable(QStringLiteral("left %1,%2").arg(k).arg(y)));
+                QVERIFY2(red(w - 1 - k, y), qPrintable(QStringLiteral("right %1").arg(y)));
+            }
+        }
+        QVERIFY(!red(r, h / 2));
+        QVERIFY(!red(w - 1 - r, h / 2));
+        QVERIFY(!red(w / 2, r));
+        QVERIFY(!red(w / 2, h - 1 - r));
+    }
+};
+
+ZENTHAR_TEST_MAIN(HighDpiTest)
+#include "test_high_dpi.moc"

@@ -1,0 +1,274 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include "quiz/frmMainQuiz2.h"
+#include "shell/Program.h"
+#include "shell/frmStart.h"
+#include "shell/toolkit/Controls.h"
+#include "support/MessageBoxes.h"
+#include "support/QuizDriver.h"
+#include "support/TestMain.h"
+#include "vocabulary/Module1.h"
+#include "vocabulary/Random.h"
+#include "wordlists/ListDistractors.h"
+#include "wordlists/ListRanges.h"
+#include "wordlists/frmLessons.h"
+
+namespace {
+
+// Answers every message box with the Return key, as a player without a mouse
+// does, and keeps the prompts.
+class KeyboardBoxes : public QObject {
+public:
+    KeyboardBoxes() {
+        connect(&timer_, &QTimer::timeout, this, &KeyboardBoxes::poll);
+        timer_.start(5);
+    }
+    QStringList prompts;
+
+private:
+    void poll() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box == answering_) return;
+        answering_ = box;
+        prompts << box->property("prompt").toString();
+        QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
+        QTest::keyClick(focus, Qt::Key_Return);
+    }
+    QTimer timer_;
+    QPointer<QMessageBox> answering_;
+};
+
+// The game from its start window, as GameSession has it, but with every
+// message box answered from the keyboard.
+class KeyboardSession {
+public:
+    KeyboardSession() {
+        tk::Forms::resetForTesting();
+        Module1::resetForTesting();
+        auto now = std::make_shared<int>(36000000);
+        Random::setClockForTesting([now] {
+            *now = (*now + 1237) % 86400000;
+            return QTime::fromMSecsSinceStartOfDay(*now);
+        });
+        tk::Forms::setEndHandler([this] { ++ends_; });
+        startProgram();
+    }
+    ~KeyboardSession() {
+        tk::Forms::resetForTesting();
+        tk::Forms::setEndHandler([] { QCoreApplication::exit(0); });
+        Random::setClockForTesting({});
+    }
+    KeyboardSession(const KeyboardSession&) = delete;
+    KeyboardSession& operator=(const KeyboardSession&) = delete;
+    int ends() const { return ends_; }
+    KeyboardBoxes boxes;
+
+private:
+    int ends_ = 0;
+};
+
+// The one window on screen; the desktop would have made it the active one
+// again after a message box.
+QWidget* windowOnScreen() {
+    QWidget* shown = nullptr;
+    for (tk::Form* form : tk::Forms::loaded())
+        if (form->isVisible()) shown = form;
+    return shown;
+}
+
+QWidget* focused() {
+    QWidget* window = windowOnScreen();
+    if (window && QApplication::activeWindow() != window) {
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window)) return nullptr;
+    }
+    return QApplication::focusWidget();
+}
+
+QString focusName() {
+    QWidget* w = focused();
+    return w ? w->objectName() : QStringLiteral("(nothing)");
+}
+
+// A key typed into whatever has the focus; false if nothing has it.
+bool press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+           const QString& text = QString()) {
+    QWidget* w = focused();
+    if (!w) return false;
+    QTest::sendKeyEvent(QTest::Click, w, key, text, modifiers);
+    return true;
+}
+bool type(char c) {
+    return press(Qt::Key(QChar(c).toUpper().unicode()), Qt::NoModifier, QString(QLatin1Char(c)));
+}
+
+// Tab until the focus reaches the control named `name`, at most once round
+// the window.
+bool tabTo(const QString& name) {
+    for (int i = 0; i < 20; ++i) {
+        if (focusName() == name) return true;
+        if (!press(Qt::Key_Tab)) return false;
+    }
+    return false;
+}
+
+frmMainQuiz2& quizWindow() {
+    return tk::Forms::get<frmMainQuiz2>();
+}
+
+}  // namespace
+
+class KeyboardPlayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // From the start window to the end of the last set, with the review of the
+    // wrong answers on the way, without a mouse.
+    void wholeRunByKeys() {
+        KeyboardSession game;
+        const QStringList& prompts = game.boxes.prompts;
+        QCOMPARE(focusName(), QStringLiteral("cmdMainQuiz"));
+        QVERIFY(press(Qt::Key_Return));
+        QVERIFY(tk::Forms::isLoaded<frmMainQuiz2>() && quizWindow().isVisible());
+        QCOMPARE(focusName(), QStringLiteral("cmdContinue"));
+        QVERIFY(press(Qt::Key_Return));
+        QCOMPARE(prompts.size(), 1);
+        QCOMPARE(focusName(), QStringLiteral("cmdNext"));
+
+        int wrongAnswers = 0;
+        int sets = 0;
+        while (sets < 10) {
+            const quiz::RunState& run = quizWindow().run();
+            // One wrong answer in the first set, for the review.
+            const bool answerWrong = run.lngQuestionIndex == 2;
+            const int option = answerWrong ? (run.intCorrectOption + 1) % 4 : run.intCorrectOption;
+            wrongAnswers += answerWrong;
+            QVERIFY(type(char('1' + option)));
+            QCOMPARE(int(run.blnAnswered), -1);
+            QVERIFY(type('n'));
+            if (!quizWindow().control<tk::Frame>("frSetChange")->isVisible()) continue;
+
+            ++sets;
+            QCOMPARE(focusName(), QStringLiteral("Command1"));
+            if (sets == 1) {
+                QVERIFY2(tabTo("cmdWrongAnswers"), qPrintable(focusName()));
+                QVERIFY(press(Qt::Key_Return));
+                QVERIFY(quizWindow().control<tk::Frame>("frWrongAnswers")->isVisible());
+                QCOMPARE(focusName(), QStringLiteral("cmdWrongBack"));
+                QVERIFY(press(Qt::Key_Return));
+                QVERIFY(quizWindow().control<tk::Frame>("frSetChange")->isVisible());
+                QVERIFY(press(Qt::Key_Tab, Qt::ShiftModifier));
+                QVERIFY(press(Qt::Key_Tab, Qt::ShiftModifier));
+                QCOMPARE(focusName(), QStringLiteral("Command1"));
+            }
+            if (sets == 10) break;
+            QVERIFY(press(Qt::Key_Return));
+            QVERIFY(!quizWindow().control<tk::Frame>("frSetChange")->isVisible());
+            QCOMPARE(quizWindow().control<tk::Label>("lblSetNo")->caption(),
+                     "SET # " + QString::number(sets + 1));
+            QCOMPARE(focusName(), QStringLiteral("cmdNext"));
+        }
+        QCOMPARE(quizWindow().run().lngQuestionIndex, 123);
+        QCOMPARE(quizWindow().run().intCorrectCount, qint16(123 - wrongAnswers));
+        QCOMPARE(quizWindow().control<tk::CommandButton>("Command1")->caption(), "Re-start");
+        QCOMPARE(prompts.size(), 1);
+        QCOMPARE(game.ends(), 0);
+    }
+
+    // The quiz of word list 2, reached from the start window, answered with Tab
+    // and Space, moved on with Return.
+    void listQuizByKeys() {
+        KeyboardSession game;
+        const QStringList& prompts = game.boxes.prompts;
+        QVERIFY(press(Qt::Key_Tab));
+        QCOMPARE(focusName(), QStringLiteral("cmdLessons"));
+        QVERIFY(press(Qt::Key_Return));
+        frmLessons& lessons = tk::Forms::get<frmLessons>();
+        QVERIFY(lessons.isVisible());
+        QVERIFY2(tabTo("cmdNextLesson"), qPrintable(focusName()));
+        QVERIFY(press(Qt::Key_Return));
+        QCOMPARE(lessons.control<tk::Label>("Label1")->caption(), "Word List # 2");
+        QVERIFY2(tabTo("cmdLessonQuiz"), qPrintable(focusName()));
+        QVERIFY(press(Qt::Key_Return));
+        QVERIFY(lessons.control<tk::CommandButton>("cmdNext")->isVisible());
+
+        const wordlists::ListRange range = wordlists::listRange(2);
+        for (int w = range.firstWord; w <= range.lastWord; ++w) {
+            int correct = -1;
+            for (int i = 0; i < 4; ++i) {
+                const auto* option =
+                    lessons.control<tk::OptionButton>("OptionButton1_" + QString::number(i));
+                if (wordlists::readsLike(option->caption(), Module1::strMeaning(w))) correct = i;
+            }
+            QVERIFY(correct >= 0);
+            const QString name = "OptionButton1_" + QString::number(correct);
+            QVERIFY2(tabTo(name), qPrintable(focusName()));
+            QVERIFY(press(Qt::Key_Space));
+            const auto* chosen = lessons.control<tk::OptionButton>(name);
+            QVERIFY(chosen->value());
+            QVERIFY2(chosen->caption().endsWith(" (Correct)"), qPrintable(chosen->caption()));
+            QVERIFY2(tabTo("cmdNext"), qPrintable(focusName()));
+            QVERIFY(press(Qt::Key_Return));
+        }
+        QCOMPARE(prompts, QStringList{"Finished questions for this lesson"});
+        QVERIFY2(tabTo("cmdBackToLessons"), qPrintable(focusName()));
+        QVERIFY(press(Qt::Key_Return));
+        QVERIFY(lessons.control<tk::PictureBox>("picLessons")->isVisible());
+        QCOMPARE(game.ends(), 0);
+    }
+
+    // On an Arabic layout the keys on the Next button send Arabic characters.
+    void arabicLayoutKeysOnNext_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<int>("option");    // chosen option, -1 for none
+        QTest::addColumn<int>("question");  // the question after the key
+        QTest::newRow("Arabic-Indic 1") << QStringLiteral("١") << false << 0 << 1;
+        QTest::newRow("Arabic-Indic 2") << QStringLiteral("٢") << false << 1 << 1;
+        QTest::newRow("Arabic-Indic 3") << QStringLiteral("٣") << false << 2 << 1;
+        QTest::newRow("Arabic-Indic 4") << QStringLiteral("٤") << false << 3 << 1;
+        QTest::newRow("Arabic-Indic 0 does nothing") << QStringLiteral("٠") << false << -1 << 1;
+        QTest::newRow("Arabic-Indic 5 does nothing") << QStringLiteral("٥") << false << -1 << 1;
+        QTest::newRow("alef maksura moves on") << QStringLiteral("ى") << true << -1 << 2;
+        QTest::newRow("alef maksura asks for an answer") << QStringLiteral("ى") << false << -1 << 1;
+        QTest::newRow("yeh does nothing") << QStringLiteral("ي") << true << -1 << 1;
+        QTest::newRow("capital N does nothing") << QStringLiteral("N") << true << -1 << 1;
+    }
+    void arabicLayoutKeysOnNext() {
+        QFETCH(QString, text);
+        QFETCH(bool, answered);
+        QFETCH(int, option);
+        QFETCH(int, question);
+        QuizDriver d;
+        d.open();
+        MessageBoxes boxes;
+        d.click("cmdContinue");
+        if (answered) d.clickOption(d.correctIndex());
+        const int boxesBefore = boxes.count();
+        QCOMPARE(d.form().focusWidget(), d.button("cmdNext"));
+        QVERIFY(press(Qt::Key(text.at(0).unicode()), Qt::NoModifier, text));
+
+        QCOMPARE(d.run().lngQuestionIndex, question);
+        const bool asked = !answered && text == QStringLiteral("ى");
+        QCOMPARE(boxes.count() - boxesBefore, asked ? 1 : 0);
+        if (asked)
+            QCOMPARE(boxes.last(), "Please select an answer before proceeding to next question");
+        if (answered) return;
+        QCOMPARE(int(d.run().blnAnswered), option < 0 ? 0 : -1);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(d.option(i)->value(), i == option);
+            QCOMPARE(d.option(i)->isEnabled(), option < 0);
+        }
+        if (option >= 0) {
+            const bool right = option == d.correctIndex();
+            QVERIFY(d.option(option)->caption().endsWith(right ? " (Correct)" : " (Wrong)"));
+        }
+    }
+};
+
+ZENTHAR_TEST_MAIN(KeyboardPlayTest)
+#include "test_keyboard_play.moc"

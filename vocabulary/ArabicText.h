@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The Arabic side of the 123 words as text: what the word and clue pictures
+// show, for players who cannot see them. Read from the built-in copy of the
+// content the pictures are drawn from, once, when first asked for.
+namespace vocabulary {
+
+// Word n (1 to 123) in Arabic; a verb's related forms are joined by the Arabic
+// comma. Throws std::out_of_range for any other n.
+QString arabicWord(int n);
+
+// The phrase of word n's clue picture: a quotation in Arabic, or the English
+// hint for the few words that have no quotation.
+QString cluePhrase(int n);
+
+}  // namespace vocabulary

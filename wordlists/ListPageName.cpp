@@ -1,0 +1,32 @@
+#include "wordlists/ListPageName.h"
+
+#include <stdexcept>
+
+#include "wordlists/ListRanges.h"
+
+namespace wordlists {
+
+QString listPageName(int n) {
+    // The group each page's heading band names.
+    static constexpr const char* kThemes[kListCount] = {
+        "negation, demonstratives and relative pronouns",
+        "personal pronouns",
+        "pronouns attached to the end of a word",
+        "question and time words",
+        "prepositions with attached pronouns",
+        "particles",
+        "attributes",
+        "prophets and messengers",
+        "the hereafter",
+        "creed",
+        "praise, prayer, good",
+        "people, world",
+        "verbs, first pattern group",
+        "verbs, second pattern group",
+        "verbs with weak letters",
+    };
+    if (n < 1 || n > kListCount) throw std::out_of_range("Subscript out of range");
+    return QStringLiteral("Word List %1: %2").arg(n).arg(QLatin1String(kThemes[n - 1]));
+}
+
+}  // namespace wordlists
