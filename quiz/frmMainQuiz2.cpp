@@ -360,6 +360,9 @@ void frmMainQuiz2::cmdNext_Click() {
 
 void frmMainQuiz2::ShowSetResult() {
     tk::Move(frSetChange, 400, 925, 8835, 6765);
+    // Next still answers its access key under the review; the summary takes the
+    // review's place, or Back would later show it again after the run went on.
+    frWrongAnswers->setVisible(false);
     frSetChange->setVisible(true);
     const bool last = intSetDone == 10;
     const qint32 m = quiz::SetMaxScore(intSetDone);

@@ -637,6 +637,33 @@ private slots:
         QCOMPARE(QList<qint16>(d.run().intWrongWords.begin(), d.run().intWrongWords.end()), wrong);
     }
 
+    // Next's access key reaches the button under the review panel too. The
+    // summary it brings back takes the review's place, so no stale summary
+    // waits behind the review to continue the run a second time.
+    void accessKeyOfNextDuringTheReviewLeavesNoSummaryBehind() {
+        QuizDriver d;
+        d.open();
+        MessageBoxes boxes;
+        d.click("cmdContinue");
+        for (int q = 1; q <= 12; ++q) {
+            d.clickOption(d.wrongIndex());
+            d.click("cmdNext");
+        }
+        d.click("cmdWrongAnswers");
+        QVERIFY(d.shown("frWrongAnswers"));
+
+        d.type(Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(d.shown("frSetChange"));
+        QVERIFY(!d.shown("frWrongAnswers"));
+        QCOMPARE(d.run().lngQuestionIndex, 12);
+
+        d.click("Command1");
+        QCOMPARE(d.run().lngQuestionIndex, 13);
+        QCOMPARE(int(d.run().intQuestionNo), 1);
+        QVERIFY(!d.shown("frSetChange"));
+        QVERIFY(!d.shown("frWrongAnswers"));
+    }
+
     void closeBoxIsRefused() {
         QuizDriver d;
         frmMainQuiz2& form = d.open();

@@ -16,6 +16,16 @@ public:
 
     tk::ImageList& imgLessons() { return imgLessons_; }
 
+    // The list quiz as it stands, for whoever needs to read it: the list on
+    // screen, its first and last word, and the word the next question asks.
+    struct ListQuiz {
+        qint16 intLessonNo;
+        qint16 intFirstWord;
+        qint16 intLastWord;
+        qint16 intWordNo;
+    };
+    ListQuiz listQuiz() const { return {intLessonNo, intFirstWord, intLastWord, intWordNo}; }
+
 protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel, int unloadMode) override;

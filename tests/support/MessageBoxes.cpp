@@ -29,6 +29,8 @@ void MessageBoxes::poll() {
     QMessageBox::StandardButton choice = QMessageBox::Ok;
     if (!queue_.isEmpty()) {
         choice = queue_.dequeue();
+    } else if (chooser_) {
+        choice = chooser_(box->standardButtons());
     } else if (!box->button(QMessageBox::Ok)) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected message box with no answer queued: ") +
                                 prompts_.last()),

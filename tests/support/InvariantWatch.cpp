@@ -1,0 +1,312 @@
+#include "support/InvariantWatch.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "quiz/frmMainQuiz2.h"
+#include "shell/toolkit/Controls.h"
+#include "support/Player.h"
+#include "vocabulary/Module1.h"
+#include "wordlists/ListRanges.h"
+#include "wordlists/frmLessons.h"
+
+using player::loaded;
+
+namespace {
+
+constexpr qint32 kQuestions = 123;
+
+QString option(int i) {
+    return QStringLiteral("OptionButton1_") + QString::number(i);
+}
+
+bool visibleIn(const tk::Form& form, const char* name) {
+    return form.isVisible() && form.control<QWidget>(QString::fromLatin1(name))->isVisibleTo(&form);
+}
+
+// The set a position belongs to: twelve questions each, the last set has fifteen.
+qint32 setOf(qint32 position) {
+    return std::min<qint32>(10, (position - 1) / 12 + 1);
+}
+
+QString withoutFeedback(QString caption) {
+    for (const char* mark : {" (Correct)", " (Wrong)"}) {
+        if (caption.endsWith(QLatin1String(mark))) caption.chop(static_cast<int>(strlen(mark)));
+    }
+    return caption;
+}
+
+}  // namespace
+
+void InvariantWatch::programStarted() {
+    quiz_ = nullptr;
+    lessons_ = nullptr;
+    lessonsLoaded_ = false;
+    newRun();
+    ++seen_[QStringLiteral("program lives")];
+}
+
+void InvariantWatch::newRun() {
+    score_ = 0;
+    correct_ = 0;
+    wrongWords_.clear();
+    answered_.clear();
+    pending_.clear();
+}
+
+// Every answer reaches the quiz as a Click of one of its options; the watch
+// listens after the quiz, so the run has its answer when the watch hears it.
+void InvariantWatch::followQuiz() {
+    frmMainQuiz2* q = loaded<frmMainQuiz2>();
+    if (q == quiz_) return;
+    quiz_ = q;
+    newRun();
+    if (!q) return;
+    ++seen_[QStringLiteral("quiz window loads")];
+    for (int i = 0; i < 4; ++i) {
+        connect(q->control<tk::OptionButton>(option(i)), &tk::OptionButton::Click, this,
+                [this, q](int index) {
+                    const quiz::RunState& run = q->run();
+                    pending_.push_back({index, run.intWord, run.lngQuestionIndex,
+                                        q->control<QWidget>("lblClue2")->isVisibleTo(q)});
+                });
+    }
+}
+
+void InvariantWatch::beforeEvent() {
+    followQuiz();
+    pending_.clear();
+    quizBefore_ = quiz_;
+    if (!quiz_) return;
+    positionBefore_ = quiz_->run().lngQuestionIndex;
+    finalPanelBefore_ = positionBefore_ == kQuestions && visibleIn(*quiz_, "frSetChange");
+    for (int i = 0; i < 4; ++i)
+        captionsBefore_[static_cast<std::size_t>(i)] =
+            quiz_->control<tk::OptionButton>(option(i))->caption();
+}
+
+QString InvariantWatch::afterEvent() {
+    QString broken = scoreAnswers();
+    if (broken.isEmpty()) broken = checkWindows();
+    if (!broken.isEmpty()) return broken;
+
+    if (quiz_ && quiz_ == quizBefore_) {
+        const qint32 position = quiz_->run().lngQuestionIndex;
+        if (position < positionBefore_) {
+            // Only the last set's summary starts a run again, and at the first question.
+            if (!finalPanelBefore_ || position != 1)
+                return QStringLiteral("the question position went back from %1 to %2")
+                    .arg(positionBefore_)
+                    .arg(position);
+            newRun();
+            ++seen_[QStringLiteral("runs started again")];
+        } else if (position > positionBefore_ + 1) {
+            return QStringLiteral("the question position jumped from %1 to %2")
+                .arg(positionBefore_)
+                .arg(position);
+        }
+    }
+    followQuiz();
+    broken = checkQuiz();
+    if (broken.isEmpty()) broken = checkListQuiz();
+    return broken;
+}
+
+QString InvariantWatch::scoreAnswers() {
+    for (const Answer& a : pending_) {
+        if (!quizBefore_)
+            return QStringLiteral("an answer came from a quiz window no longer loaded");
+        if (!answered_.insert(a.position).second)
+            return QStringLiteral("the question at position %1 was scored twice").arg(a.position);
+        if (a.word != Module1::intOrder(a.position))
+            return QStringLiteral("the answer at position %1 was to word %2, not to word %3")
+                .arg(a.position)
+                .arg(a.word)
+                .arg(Module1::intOrder(a.position));
+        const QString right =
+            QStringLiteral("%1. %2")
+                .arg(a.option + 1)
+                .arg(Module1::strChoices(a.word).split(QLatin1Char(':')).value(0));
+        const qint16 points = Module1::intCount(a.word);
+        if (captionsBefore_[static_cast<std::size_t>(a.option)] == right) {
+            ++correct_;
+            // Half the points with the example shown, the sum rounded half to even.
+            score_ = a.clueShown ? static_cast<qint32>(std::nearbyint(score_ + points / 2.0))
+                                 : score_ + points;
+            ++seen_[a.clueShown ? QStringLiteral("answers right with the example shown")
+                                : QStringLiteral("answers right")];
+        } else {
+            wrongWords_.push_back(a.word);
+            ++seen_[QStringLiteral("answers wrong")];
+        }
+    }
+    pending_.clear();
+    return {};
+}
+
+QString InvariantWatch::checkQuiz() {
+    if (!quiz_) return {};
+    frmMainQuiz2& q = *quiz_;
+    const quiz::RunState& run = q.run();
+    const qint32 position = run.lngQuestionIndex;
+    if (position < 1 || position > kQuestions)
+        return QStringLiteral("question position %1 outside 1 to 123").arg(position);
+    if (run.lngScore > kMaxScore)
+        return QStringLiteral("score %1 above %2").arg(run.lngScore).arg(kMaxScore);
+    if (run.lngScore != score_)
+        return QStringLiteral("score %1, but the answers earned %2").arg(run.lngScore).arg(score_);
+    if (run.intCorrectCount != correct_)
+        return QStringLiteral("%1 counted right, but %2 answers were right")
+            .arg(run.intCorrectCount)
+            .arg(correct_);
+    if (run.intWrongWords != wrongWords_)
+        return QStringLiteral("%1 words kept as wrong, but %2 answers were wrong")
+            .arg(run.intWrongWords.size())
+            .arg(wrongWords_.size());
+    if (run.intWord != Module1::intOrder(position))
+        return QStringLiteral("word %1 asked at position %2, whose word is %3")
+            .arg(run.intWord)
+            .arg(position)
+            .arg(Module1::intOrder(position));
+    const qint32 set = setOf(position);
+    const QString setLabel = q.control<tk::Label>("lblSetNo")->caption();
+    if (setLabel != QStringLiteral("SET # ") + QString::number(set))
+        return QStringLiteral("position %1 under the set label \"%2\"").arg(position).arg(setLabel);
+    if (run.intQuestionNo != position - 12 * (set - 1))
+        return QStringLiteral("question number %1 at position %2")
+            .arg(run.intQuestionNo)
+            .arg(position);
+    const QString number = q.control<tk::Label>("lblQuestionNo")->caption();
+    if (number != QString::number(run.intQuestionNo) + QLatin1Char('.'))
+        return QStringLiteral("question number %1 shown as \"%2\"")
+            .arg(run.intQuestionNo)
+            .arg(number);
+    if ((run.blnAnswered != 0) != (answered_.count(position) != 0))
+        return QStringLiteral("the question at position %1 is %2 but was %3")
+            .arg(position)
+            .arg(run.blnAnswered ? "answered" : "unanswered")
+            .arg(answered_.count(position) ? "scored" : "never scored");
+    static const QRegularExpression shownScore(QStringLiteral("=\\s*(\\d+)$"));
+    const QString scoreLine = q.control<tk::Label>("lblCurrentScore")->caption();
+    const QRegularExpressionMatch m = shownScore.match(scoreLine);
+    if (!m.hasMatch() || m.captured(1).toInt() != run.lngScore)
+        return QStringLiteral("score %1 shown as \"%2\"").arg(run.lngScore).arg(scoreLine);
+
+    const bool summary = visibleIn(q, "frSetChange");
+    // The review stands in for the summary it came from; both at once leave a
+    // summary to come back to after the run has gone on.
+    if (summary && visibleIn(q, "frWrongAnswers"))
+        return QStringLiteral("the set summary and the review of wrong answers are both open");
+    countShown(QStringLiteral("quiz window: instructions panel"), visibleIn(q, "Frame1"));
+    countShown(QStringLiteral("quiz window: set summary panel"), summary);
+    countShown(QStringLiteral("quiz window: wrong answers panel"), visibleIn(q, "frWrongAnswers"));
+    for (int s = 1; s <= 10; ++s)
+        countShown(QStringLiteral("quiz window: summary of set %1").arg(s, 2),
+                   summary && run.intSetDone == s);
+    return {};
+}
+
+QString InvariantWatch::checkListQuiz() {
+    frmLessons* l = loaded<frmLessons>();
+    const bool quizView = l && visibleIn(*l, "cmdNext");
+    if (l) {
+        countShown(QStringLiteral("word-list window: list page"), visibleIn(*l, "picLessons"));
+        countShown(QStringLiteral("word-list window: list quiz"), quizView);
+        for (int n = 1; n <= wordlists::kListCount; ++n)
+            countShown(QStringLiteral("word-list window: list quiz of list %1").arg(n, 2),
+                       quizView && l->listQuiz().intLessonNo == n);
+    }
+    if (!quizView) return {};
+
+    const frmLessons::ListQuiz q = l->listQuiz();
+    if (q.intLessonNo < 1 || q.intLessonNo > wordlists::kListCount)
+        return QStringLiteral("list quiz on list %1").arg(q.intLessonNo);
+    const wordlists::ListRange range = wordlists::listRange(q.intLessonNo);
+    if (q.intFirstWord != range.firstWord || q.intLastWord != range.lastWord)
+        return QStringLiteral("list quiz of list %1 over words %2 to %3")
+            .arg(q.intLessonNo)
+            .arg(q.intFirstWord)
+            .arg(q.intLastWord);
+    const qint16 w = static_cast<qint16>(q.intWordNo - 1);
+    if (w < range.firstWord || w > range.lastWord)
+        return QStringLiteral("list quiz of list %1 (words %2 to %3) presents word %4")
+            .arg(q.intLessonNo)
+            .arg(range.firstWord)
+            .arg(range.lastWord)
+            .arg(w);
+
+    // What the player sees is that word: its question number, meaning and picture.
+    const QString question = l->control<tk::Label>("lblQuestion")->caption();
+    if (!question.startsWith(QString::number(w - range.firstWord + 1) + QStringLiteral(". ")))
+        return QStringLiteral("list quiz asks word %1 as \"%2\"").arg(w).arg(question);
+    bool meaningOffered = false;
+    for (int i = 0; i < 4; ++i)
+        meaningOffered |= withoutFeedback(l->control<tk::OptionButton>(option(i))->caption()) ==
+                          Module1::strMeaning(w);
+    if (!meaningOffered)
+        return QStringLiteral("list quiz asks word %1 without its meaning among the options")
+            .arg(w);
+    const QPixmap picture = l->control<tk::Image>("Image1")->picture();
+    if (picture.cacheKey() != checkedPicture_ || w != checkedWord_) {
+        const QPixmap expected(
+            QStringLiteral(":/assets/words/%1.gif").arg(w, 3, 10, QLatin1Char('0')));
+        if (picture.toImage() != expected.toImage())
+            return QStringLiteral("list quiz asks word %1 under another word's picture").arg(w);
+        checkedPicture_ = picture.cacheKey();
+        checkedWord_ = w;
+    }
+    return {};
+}
+
+QString InvariantWatch::checkWindows() {
+    if (QApplication::activeModalWidget()) return QStringLiteral("a message box is still open");
+    const bool ended = tk::Forms::hasEnded();
+    QStringList names;
+    bool anyShown = false;
+    for (const tk::Form* f : tk::Forms::loaded()) {
+        if (names.contains(f->objectName()))
+            return QStringLiteral("%1 is loaded twice").arg(f->objectName());
+        names << f->objectName();
+        anyShown |= f->isVisible();
+    }
+    if (ended && !names.isEmpty())
+        return QStringLiteral("the program has ended but %1 is loaded").arg(names.join(", "));
+    if (!ended && !anyShown)
+        return QStringLiteral("the program runs with no window on screen (%1 loaded)")
+            .arg(names.join(", "));
+    QStringList onScreen;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const auto* f = qobject_cast<tk::Form*>(w);
+        if (!f || !f->isVisible()) continue;
+        if (!tk::Forms::isLoaded(*f))
+            return QStringLiteral("%1 is on screen but not loaded").arg(f->objectName());
+        if (onScreen.contains(f->objectName()))
+            return QStringLiteral("%1 is on screen twice").arg(f->objectName());
+        onScreen << f->objectName();
+    }
+
+    frmLessons* lessons = loaded<frmLessons>();
+    if (lessonsLoaded_ && !ended && lessons != lessons_)
+        return QStringLiteral("the word-list window was unloaded while the program runs");
+    if (lessons) {
+        lessons_ = lessons;
+        lessonsLoaded_ = true;
+    }
+
+    for (const char* name : {"frmStart", "frmMainQuiz2", "frmLessons"})
+        countShown(QStringLiteral("window %1").arg(QLatin1String(name)),
+                   onScreen.contains(QLatin1String(name)));
+    if (ended) ++seen_[QStringLiteral("program ends")];
+    return {};
+}
+
+void InvariantWatch::countShown(const QString& what, bool shown) {
+    bool& before = shown_[what];
+    if (shown && !before) ++seen_[what];
+    before = shown;
+}
