@@ -155,12 +155,7 @@ void frmMainQuiz2::Form_Load() {
     Module1::LoadCounts();
     Module1::LoadExamples();
 
-    lngQuestionIndex = 1;
-    intWord = intOrder(1);
-    lngScore = 0;
-    intCorrectCount = 0;
-    intQuestionNo = 1;
-    intWrongWords.clear();
+    StartRun();
 
     lblQuestionNo->setForeColor(kWhite);
     lblQuestion->setForeColor(kWhite);
@@ -391,12 +386,7 @@ void frmMainQuiz2::Command1_Click() {
         Module1::LoadMeanings();
         Module1::LoadCounts();
         Module1::LoadExamples();
-        lngQuestionIndex = 1;
-        intWord = intOrder(1);
-        lngScore = 0;
-        intCorrectCount = 0;
-        intQuestionNo = 1;
-        intWrongWords.clear();
+        StartRun();
         lblSetNo->setCaption("SET # 1");
         ResetScoreDisplay();
     }
@@ -404,6 +394,16 @@ void frmMainQuiz2::Command1_Click() {
     ShowChoices(intWord);
     ShowClues(intWord);
     frSetChange->setVisible(false);
+}
+
+// The run fields at question 1 of a fresh order, as the load and Re-start leave them.
+void frmMainQuiz2::StartRun() {
+    lngQuestionIndex = 1;
+    intWord = intOrder(1);
+    lngScore = 0;
+    intCorrectCount = 0;
+    intQuestionNo = 1;
+    intWrongWords.clear();
 }
 
 // A new run starts with nothing of the last one on screen, as after the load.

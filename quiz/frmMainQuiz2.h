@@ -55,6 +55,7 @@ private:
     void cmdLessons_Click();
     void cmdWrongAnswers_Click();
     void cmdWrongBack_Click();
+    void StartRun();
     void ResetScoreDisplay();
 
     tk::ImageList imgWords_;

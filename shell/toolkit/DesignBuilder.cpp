@@ -131,12 +131,12 @@ void configure(QWidget* w, const ControlDesign& row) {
 
 }  // namespace
 
-QFont fontFor(const FontSpec& spec, const QFont& inherited) {
-    if (!spec.family) return inherited;
-    QFont font(QString::fromUtf8(spec.family));
-    if (spec.points > 0) font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+QFont fontFor(const FontSpec& stored, const QFont& inherited) {
+    if (!stored.family) return inherited;
+    QFont font(QString::fromUtf8(stored.family));
+    if (stored.points > 0) font.setPointSizeF(stored.points);
+    font.setBold(stored.bold);
+    font.setItalic(stored.italic);
     return font;
 }
 

@@ -8,7 +8,7 @@
 namespace tk {
 
 // The font a design row asks for, or `inherited` when it names no family.
-QFont fontFor(const FontSpec& spec, const QFont& inherited);
+QFont fontFor(const FontSpec& stored, const QFont& inherited);
 
 // Creates the controls of `design` inside `form`, in row order, with their
 // names, texts, geometry, fonts, colours, flags and tab order.
