@@ -1,20 +1,21 @@
 // Time from process start to the first window shown, and the resident memory
-// then, for the game and for a minimal Qt window program (bare, and with one
-// button), measured the same way in one run: the program is spawned under an X
-// server, the clock stops when the server maps its first top-level window, and
-// the memory is read from /proc once the window has had time to paint. Runs
-// alternate between the programs so that drift in the machine's load falls on
-// all alike. The processor time the program used until its window was mapped
-// (all its threads) is reported too: on a busy machine it varies far less
-// than the wall clock. Then the quiz window's benchmark runs (its load and one
-// answer-and-Next cycle).
+// then, for the game and for a minimal Qt window program (bare; with one
+// button; with one label sized to its text before the window shows), measured
+// the same way in one run: the program is spawned under an X server, the clock
+// stops when the server maps its first top-level window, and the memory is
+// read from /proc once the window has had time to paint. Runs alternate
+// between the programs so that drift in the machine's load falls on all alike.
+// The processor time each program used in all (every thread, from its start
+// until it was stopped after the memory reading) is reported too: on a busy
+// machine it varies less than the wall clock. Then the quiz window's benchmark
+// runs (its load and one answer-and-Next cycle).
 //
 // Usage: xvfb-run -a bench_startup [runs] [another build of the game]
 // (the other build, e.g. one from before a change, is measured in the same runs)
-#include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <xcb/xcb.h>
 
@@ -40,7 +41,7 @@ constexpr auto kSettle = std::chrono::milliseconds(300);
 
 struct Sample {
     double millis;
-    double cpuMillis;  // processor time until mapped
+    double cpuMillis;  // processor time of all its threads until it was stopped
     double rssMiB;     // VmRSS
     double hwmMiB;     // VmHWM, the peak so far
 };
@@ -51,23 +52,6 @@ struct Program {
     const char* argument;  // or nullptr
     std::vector<Sample> samples;
 };
-
-// Processor time used so far by all threads of a process, from the first
-// field (nanoseconds on the processor) of each thread's schedstat.
-double cpuMillis(pid_t pid) {
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    double nanos = 0;
-    if (DIR* dir = opendir(tasks.c_str())) {
-        while (const dirent* task = readdir(dir)) {
-            if (task->d_name[0] == '.') continue;
-            std::ifstream stat(tasks + "/" + task->d_name + "/schedstat");
-            double onCpu = 0;
-            if (stat >> onCpu) nanos += onCpu;
-        }
-        closedir(dir);
-    }
-    return nanos / 1e6;
-}
 
 class MapWatcher {
 public:
@@ -134,14 +118,18 @@ std::optional<Sample> timeOneStart(MapWatcher& watcher, const Program& program) 
     const auto shown = watcher.waitForMap(start + std::chrono::seconds(30));
     std::optional<Sample> sample;
     if (shown) {
-        const double cpu = cpuMillis(pid);
         std::this_thread::sleep_for(kSettle);
-        sample = Sample{std::chrono::duration<double, std::milli>(*shown - start).count(), cpu,
+        sample = Sample{std::chrono::duration<double, std::milli>(*shown - start).count(), 0,
                         statusMiB(pid, "VmRSS"), statusMiB(pid, "VmHWM")};
     }
     kill(pid, SIGTERM);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (sample) {
+        const auto millis = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+        sample->cpuMillis = millis(usage.ru_utime) + millis(usage.ru_stime);
+    }
     return sample;
 }
 
@@ -194,7 +182,8 @@ int main(int argc, char** argv) {
     std::vector<Program> programs = {
         {"game (start window)", ZENTHAR_GAME, nullptr, {}},
         {"minimal Qt window", ZENTHAR_MINIMAL_WINDOW, nullptr, {}},
-        {"minimal, with a button", ZENTHAR_MINIMAL_WINDOW, "--button", {}}};
+        {"minimal, with a button", ZENTHAR_MINIMAL_WINDOW, "--button", {}},
+        {"minimal, text measured", ZENTHAR_MINIMAL_WINDOW, "--label", {}}};
     if (argc > 2) programs.push_back({"game, other build", argv[2], nullptr, {}});
     // One unmeasured start each fills the file cache.
     for (Program& p : programs) timeOneStart(watcher, p);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "shell/FontWarmUp.h"
 #include "shell/Resources.h"
 #include "shell/frmStart.h"
 #include "shell/toolkit/Picture.h"
@@ -13,5 +14,6 @@ void startProgram() {
     for (const QPixmap& size : tk::loadPictures(QStringLiteral(":/assets/book.ico")))
         icon.addPixmap(size);
     QApplication::setWindowIcon(icon);
+    waitForFontWarmUp();
     tk::Forms::get<frmStart>().Show();
 }

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "shell/toolkit/Controls.h"
+#include "shell/toolkit/FontFamilies.h"
 #include "shell/toolkit/Form.h"
 #include "shell/toolkit/MsgBox.h"
 #include "shell/toolkit/Twips.h"
@@ -184,7 +185,7 @@ private slots:
         QCOMPARE(Top(go), 150);
         QCOMPARE(Width(go), 1200);
         QCOMPARE(go->caption(), QString("&Go"));
-        QCOMPARE(go->font().family(), QString("Arial"));
+        QCOMPARE(go->font().family(), installedFamilyFor("Arial"));
         QCOMPARE(go->font().pointSizeF(), 9.75);
         QVERIFY(panel->isHidden());
         QVERIFY(!go->isHidden());  // shows with its panel

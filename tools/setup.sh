@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev libgif-dev libbenchmark-dev
+  qt6-base-dev libgl-dev libgif-dev libfontconfig-dev libbenchmark-dev
   fonts-liberation2 fonts-hosny-amiri fonts-dejavu-core
   xvfb xauth
   dpkg-dev file

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/toolkit/Controls.h"
+#include "shell/toolkit/FontFamilies.h"
 #include "shell/toolkit/HandCursor.h"
 #include "shell/toolkit/Twips.h"
 
@@ -133,7 +134,7 @@ void configure(QWidget* w, const ControlDesign& row) {
 
 QFont fontFor(const FontSpec& stored, const QFont& inherited) {
     if (!stored.family) return inherited;
-    QFont font(QString::fromUtf8(stored.family));
+    QFont font(installedFamilyFor(QString::fromUtf8(stored.family)));
     if (stored.points > 0) font.setPointSizeF(stored.points);
     font.setBold(stored.bold);
     font.setItalic(stored.italic);
