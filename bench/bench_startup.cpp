@@ -213,15 +213,14 @@ int main(int argc, char** argv) {
                     p.label, t.median, t.low, t.high, c.median, c.low, c.high, r.median, r.low,
                     r.high, h.median);
     }
-    // The targets are set against the minimal window; another build is only compared.
+    // The targets are set against the bare window; the others are only compared.
     for (std::size_t i = 1; i < programs.size(); ++i) {
         const Program& game = programs[0];
         const Program& other = programs[i];
-        const bool yardstick = other.path == programs[1].path;
         std::printf(
-            yardstick ? "game / %s: start %.2f (target 1.2), processor %.2f, VmRSS %.2f (target "
-                        "1.3)\n"
-                      : "game / %s: start %.2f, processor %.2f, VmRSS %.2f\n",
+            i == 1 ? "game / %s: start %.2f (targets 1.5 and 1.2), processor %.2f, VmRSS %.2f "
+                     "(target 1.3)\n"
+                   : "game / %s: start %.2f, processor %.2f, VmRSS %.2f\n",
             other.label,
             spreadOf(game, &Sample::millis).median / spreadOf(other, &Sample::millis).median,
             spreadOf(game, &Sample::cpuMillis).median / spreadOf(other, &Sample::cpuMillis).median,

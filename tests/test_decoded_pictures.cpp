@@ -19,7 +19,10 @@ private slots:
         QVERIFY(QResource(QStringLiteral(":/decoded") + path.mid(1)).isValid());
         const QImage decoded = QImage(path).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!decoded.isNull());
-        const QImage shown = tk::loadPicture(path).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage kept = tk::loadImage(path);
+        // One byte a pixel: the background's colours all fit a palette.
+        QCOMPARE(kept.format(), QImage::Format_Indexed8);
+        const QImage shown = kept.convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), decoded.size());
         QVERIFY(shown == decoded);
     }
@@ -48,15 +51,16 @@ private slots:
     void otherPicturesAreDecoded() {
         QFETCH(QString, path);
         QVERIFY(!QResource(QStringLiteral(":/decoded") + path.mid(1)).isValid());
-        const QPixmap picture = tk::loadPicture(path);
+        const QImage picture = tk::loadImage(path);
         QVERIFY(!picture.isNull());
-        QVERIFY(picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
-                QPixmap(path).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QVERIFY(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(tk::loadImage(path).constBits(), picture.constBits());  // decoded once
     }
 
     void missingPictureIsNull() {
         QVERIFY(tk::loadPictures(QStringLiteral(":/assets/none.gif")).isEmpty());
-        QVERIFY(tk::loadPicture(QStringLiteral(":/assets/none.gif")).isNull());
+        QVERIFY(tk::loadImage(QStringLiteral(":/assets/none.gif")).isNull());
     }
 };
 

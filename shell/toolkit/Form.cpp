@@ -20,7 +20,7 @@ Form::Form(const FormDesign& design) : QWidget(nullptr), back_(design.backColor)
     setAutoFillBackground(false);
     setMouseTracking(true);
     if (design.backgroundPicture) {
-        background_ = loadPicture(QString::fromUtf8(design.backgroundPicture));
+        background_ = loadImage(QString::fromUtf8(design.backgroundPicture));
         if (background_.isNull())
             throw std::logic_error(std::string("window ") + design.name +
                                    ": its background picture cannot be decoded");

@@ -65,7 +65,7 @@ protected:
 
 private:
     [[noreturn]] void missingControl(const QString& name) const;
-    QPixmap background_;
+    QImage background_;
     Colour back_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QString>
@@ -11,8 +12,10 @@ namespace tk {
 // well (under :/decoded/...), those are shown as they are, with no decoder run.
 QList<QPixmap> loadPictures(const QString& path);
 
-// The first of them, through the pixmap cache when it is decoded; a null
-// pixmap if there is none.
-QPixmap loadPicture(const QString& path);
+// The first of them as it is kept: in place in the program's file where the
+// build decoded it (one byte per pixel and a palette where that holds every
+// colour), else decoded once and kept for the next window that asks; a null
+// image if there is none.
+QImage loadImage(const QString& path);
 
 }  // namespace tk

@@ -11,4 +11,12 @@ void drawPicture(QPainter& painter, QPoint at, const QPixmap& picture) {
     painter.restore();
 }
 
+void drawPicture(QPainter& painter, QPoint at, const QImage& picture) {
+    if (picture.isNull()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(at, picture);
+    painter.restore();
+}
+
 }  // namespace tk

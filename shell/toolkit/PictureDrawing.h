@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPoint>
@@ -11,5 +12,6 @@ namespace tk {
 // nearest one, which leaves the script of the word and clue pictures with
 // stepped edges; this stretches it smoothly instead.
 void drawPicture(QPainter& painter, QPoint at, const QPixmap& picture);
+void drawPicture(QPainter& painter, QPoint at, const QImage& picture);
 
 }  // namespace tk

@@ -2,8 +2,11 @@
 // keeps them in, so that it can show them without running a decoder:
 //   zenthar_predecode <picture> <out-file>
 // The out-file holds one record per image of the picture (an icon file has
-// several): its width, height and QImage::Format as 32-bit little-endian
-// numbers, then its rows of 32-bit pixels in the machine's own byte order.
+// several): its width, height, QImage::Format, bytes per row and number of
+// palette colours as 32-bit little-endian numbers, then the palette (QRgb
+// values, same order), then its rows in the machine's own byte order. An
+// opaque picture of at most 256 colours keeps one byte per pixel and a palette:
+// a quarter of the memory once it is on screen.
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
@@ -11,6 +14,21 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstdio>
+
+namespace {
+
+// The format the program keeps the image in: the one a pixmap has on screen,
+// or one byte per pixel where a palette holds every colour exactly.
+QImage keptFormOf(const QImage& decoded) {
+    const QImage screen = decoded.convertToFormat(
+        decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (screen.hasAlphaChannel()) return screen;
+    const QImage indexed =
+        screen.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    return indexed.convertToFormat(QImage::Format_RGB32) == screen ? indexed : screen;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);  // the decoders are plugins found through it
@@ -31,15 +49,19 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "zenthar_predecode: cannot decode %s\n", argv[1]);
             return 1;
         }
-        // The format a pixmap of this image has on screen.
-        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                              : QImage::Format_RGB32);
+        image = keptFormOf(image);
         const quint32 header[] = {qToLittleEndian<quint32>(image.width()),
                                   qToLittleEndian<quint32>(image.height()),
-                                  qToLittleEndian<quint32>(image.format())};
+                                  qToLittleEndian<quint32>(image.format()),
+                                  qToLittleEndian<quint32>(image.bytesPerLine()),
+                                  qToLittleEndian<quint32>(image.colorCount())};
         out.write(reinterpret_cast<const char*>(header), sizeof header);
+        for (const QRgb colour : image.colorTable()) {
+            const quint32 le = qToLittleEndian<quint32>(colour);
+            out.write(reinterpret_cast<const char*>(&le), sizeof le);
+        }
         for (int y = 0; y < image.height(); ++y)
-            out.write(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
+            out.write(reinterpret_cast<const char*>(image.constScanLine(y)), image.bytesPerLine());
     }
     return out.error() == QFileDevice::NoError && out.flush() ? 0 : 1;
 }
