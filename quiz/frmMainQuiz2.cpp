@@ -75,6 +75,13 @@ void setCentredCaption(tk::Label* label, const QString& caption) {
     }
 }
 
+// The look of the option under the pointer or just chosen by its key.
+void highlight(tk::OptionButton* option) {
+    option->setBackStyle(tk::BackStyle::Opaque);
+    option->setBackColor(kYellow);
+    option->setForeColor(kBlue);
+}
+
 }  // namespace
 
 frmMainQuiz2::frmMainQuiz2()
@@ -300,16 +307,11 @@ void frmMainQuiz2::cmdNext_KeyPress(QChar KeyAscii) {
     tk::OptionButton* option = OptionButton1[k];
     if (!option->isEnabled()) return;
     option->setValue(true);
-    option->setBackStyle(tk::BackStyle::Opaque);
-    option->setBackColor(kYellow);
-    option->setForeColor(kBlue);
+    highlight(option);
 }
 
 void frmMainQuiz2::OptionButton1_MouseMove(int Index) {
-    tk::OptionButton* option = OptionButton1[Index];
-    option->setBackStyle(tk::BackStyle::Opaque);
-    option->setBackColor(kYellow);
-    option->setForeColor(kBlue);
+    highlight(OptionButton1[Index]);
 }
 
 void frmMainQuiz2::Form_MouseMove() {

@@ -5,14 +5,12 @@
 #include <QtTest>
 
 #include "quiz/frmMainQuiz2.h"
-#include "shell/Program.h"
 #include "shell/frmStart.h"
 #include "shell/toolkit/Controls.h"
-#include "support/MessageBoxes.h"
+#include "support/GameSession.h"
 #include "support/QuizDriver.h"
 #include "support/TestMain.h"
 #include "vocabulary/Module1.h"
-#include "vocabulary/Random.h"
 #include "wordlists/ListDistractors.h"
 #include "wordlists/ListRanges.h"
 #include "wordlists/frmLessons.h"
@@ -42,34 +40,8 @@ private:
     QPointer<QMessageBox> answering_;
 };
 
-// The game from its start window, as GameSession has it, but with every
-// message box answered from the keyboard.
-class KeyboardSession {
-public:
-    KeyboardSession() {
-        tk::Forms::resetForTesting();
-        Module1::resetForTesting();
-        auto now = std::make_shared<int>(36000000);
-        Random::setClockForTesting([now] {
-            *now = (*now + 1237) % 86400000;
-            return QTime::fromMSecsSinceStartOfDay(*now);
-        });
-        tk::Forms::setEndHandler([this] { ++ends_; });
-        startProgram();
-    }
-    ~KeyboardSession() {
-        tk::Forms::resetForTesting();
-        tk::Forms::setEndHandler([] { QCoreApplication::exit(0); });
-        Random::setClockForTesting({});
-    }
-    KeyboardSession(const KeyboardSession&) = delete;
-    KeyboardSession& operator=(const KeyboardSession&) = delete;
-    int ends() const { return ends_; }
-    KeyboardBoxes boxes;
-
-private:
-    int ends_ = 0;
-};
+// The game from its start window with every message box answered from the keyboard.
+using KeyboardSession = GameSessionWith<KeyboardBoxes>;
 
 // The one window on screen; the desktop would have made it the active one
 // again after a message box.

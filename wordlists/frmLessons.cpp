@@ -15,7 +15,6 @@ constexpr tk::Colour kHeadingBack = tk::rgb(1, 163, 60);
 constexpr tk::Colour kHeadingText = tk::rgb(178, 253, 4);
 constexpr tk::Colour kHighlightBack = tk::rgb(255, 255, 0);
 constexpr tk::Colour kHighlightText = tk::rgb(0, 0, 255);
-constexpr tk::Colour kRestText = tk::rgb(255, 255, 255);
 constexpr int kPageLeft = 600;
 constexpr int kPageTop = 1320;
 

@@ -48,6 +48,9 @@ private:
     void presentQuestion();
     bool anyOptionSelected() const;
 
+    // The options' text while neither highlighted nor marked, in both views.
+    static constexpr tk::Colour kRestText = tk::rgb(255, 255, 255);
+
     tk::ImageList imgLessons_;
 
     tk::Label* Label1;

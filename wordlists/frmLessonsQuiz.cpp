@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr tk::Colour kRestText = tk::rgb(255, 255, 255);
 constexpr tk::Colour kChosenCorrectBack = tk::rgb(204, 255, 0);
 constexpr tk::Colour kChosenCorrectText = tk::rgb(0, 0, 255);
 constexpr tk::Colour kChosenWrongBack = tk::rgb(255, 0, 0);
@@ -73,7 +72,6 @@ void frmLessons::presentQuestion() {
         OptionButton1[j]->setCaption(text);
         placed << text;
     }
-    for (tk::OptionButton* option : OptionButton1) option->setValue(false);
 
     // Centred for every question: a wide picture drawn from a narrow one's left
     // edge would run off the window.

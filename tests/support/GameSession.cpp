@@ -9,7 +9,7 @@
 #include "vocabulary/Module1.h"
 #include "vocabulary/Random.h"
 
-GameSession::GameSession() {
+StartedGame::StartedGame() {
     tk::Forms::resetForTesting();
     Module1::resetForTesting();
     auto now = std::make_shared<int>(36000000);
@@ -21,7 +21,7 @@ GameSession::GameSession() {
     startProgram();
 }
 
-GameSession::~GameSession() {
+StartedGame::~StartedGame() {
     tk::Forms::resetForTesting();
     tk::Forms::setEndHandler([] { QCoreApplication::exit(0); });
     Random::setClockForTesting({});

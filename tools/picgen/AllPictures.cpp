@@ -47,14 +47,15 @@ QByteArray jpeg(const QImage& picture) {
 
 }  // namespace
 
-void writeAllPictures(AssetWriter& writer, const std::vector<ArabicRow>& rows, const Fonts& fonts) {
-    for (const ArabicRow& row : rows) {
+void writeAllPictures(AssetWriter& writer, const std::vector<vocabulary::ArabicRow>& rows,
+                      const Fonts& fonts) {
+    for (const vocabulary::ArabicRow& row : rows) {
         const QSize wordSize = row.number == 1     ? QSize(25, 37)
                                : row.number == 120 ? QSize(375, 0)
                                                    : QSize();
         writer.write(numbered("words", row.number, 3), gif(wordPicture(row, fonts, wordSize)));
     }
-    for (const ArabicRow& row : rows) {
+    for (const vocabulary::ArabicRow& row : rows) {
         const QSize clueSize = row.number == 1 ? QSize(123, 39) : QSize();
         writer.write(numbered("clues", row.number, 3), gif(cluePicture(row, fonts, clueSize)));
     }

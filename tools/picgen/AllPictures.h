@@ -2,13 +2,14 @@
 
 #include <vector>
 
-#include "ArabicContent.h"
 #include "AssetWriter.h"
 #include "Fonts.h"
+#include "vocabulary/ArabicContent.h"
 
 namespace picgen {
 
 // Draws every picture of the game and hands it to the writer under its name.
-void writeAllPictures(AssetWriter& writer, const std::vector<ArabicRow>& rows, const Fonts& fonts);
+void writeAllPictures(AssetWriter& writer, const std::vector<vocabulary::ArabicRow>& rows,
+                      const Fonts& fonts);
 
 }  // namespace picgen

@@ -70,7 +70,7 @@ bool fits(const QImage& ink, const Limits& limits, QSize exact) {
 
 }  // namespace
 
-ShadedPicture wordPicture(const ArabicRow& row, const Fonts& fonts, QSize exact) {
+ShadedPicture wordPicture(const vocabulary::ArabicRow& row, const Fonts& fonts, QSize exact) {
     constexpr int kLargest = 32, kSmallest = 16;
     for (int px = kLargest; px >= kSmallest; --px) {
         const QFont font = makeFont(fonts.arabic, px);
@@ -89,7 +89,7 @@ ShadedPicture wordPicture(const ArabicRow& row, const Fonts& fonts, QSize exact)
     cannotFit("word", row.number);
 }
 
-ShadedPicture cluePicture(const ArabicRow& row, const Fonts& fonts, QSize exact) {
+ShadedPicture cluePicture(const vocabulary::ArabicRow& row, const Fonts& fonts, QSize exact) {
     const bool hint = row.isHint();
     const int largest = hint ? 16 : 24, smallest = hint ? 10 : 12;
     const QString text = hint ? row.clue : forQuranFont(row.clue);

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QSize>
 
-#include "ArabicContent.h"
 #include "Fonts.h"
+#include "vocabulary/ArabicContent.h"
 
 namespace picgen {
 
@@ -19,9 +19,9 @@ struct ShadedPicture {
 
 // Word picture: the word, or a verb's forms side by side, in 4 colours.
 // A dimension of `exact` above 0 is fixed; the script is fitted into it, never cut.
-ShadedPicture wordPicture(const ArabicRow& row, const Fonts& fonts, QSize exact = {});
+ShadedPicture wordPicture(const vocabulary::ArabicRow& row, const Fonts& fonts, QSize exact = {});
 
 // Clue picture: the Arabic phrase, or the English hint, wrapped and fitted.
-ShadedPicture cluePicture(const ArabicRow& row, const Fonts& fonts, QSize exact = {});
+ShadedPicture cluePicture(const vocabulary::ArabicRow& row, const Fonts& fonts, QSize exact = {});
 
 }  // namespace picgen

@@ -20,7 +20,7 @@ struct Columns {
     int english, arabic, meaning, signs, word, count;  // widths, left to right
 };
 
-int mostForms(const WordList& list, const std::vector<ArabicRow>& rows) {
+int mostForms(const WordList& list, const std::vector<vocabulary::ArabicRow>& rows) {
     int most = 1;
     for (int n = list.first; n <= list.last; ++n)
         most = std::max(most, int(rows[std::size_t(n - 1)].forms.size()));
@@ -55,7 +55,7 @@ std::vector<int> rowHeights(int body, const std::vector<int>& weights) {
     return heights;
 }
 
-QString englishExample(const ArabicRow& row, const QString& example, bool references) {
+QString englishExample(const vocabulary::ArabicRow& row, const QString& example, bool references) {
     if (example.trimmed().isEmpty()) return {};
     // The instructions teach the reader that "::" marks an example from
     // outside the Qur'an.
@@ -87,8 +87,8 @@ PageEdition firstEdition(const Fonts& fonts) {
             QColor(150, 150, 150),    false};
 }
 
-QImage wordListPage(int number, QSize size, const std::vector<ArabicRow>& rows, const Fonts& fonts,
-                    const PageEdition& edition) {
+QImage wordListPage(int number, QSize size, const std::vector<vocabulary::ArabicRow>& rows,
+                    const Fonts& fonts, const PageEdition& edition) {
     const WordList& list = wordLists()[std::size_t(number - 1)];
     const int forms = mostForms(list, rows);
     const bool formColumns = forms <= kMostFormColumns;
@@ -154,7 +154,7 @@ QImage wordListPage(int number, QSize size, const std::vector<ArabicRow>& rows, 
     // a list of names that runs on over two lines.
     const int formsPerRow = formColumns ? forms : 1;
     const qreal sub = qreal(cols.word) / formsPerRow;
-    const auto wordParts = [&](const ArabicRow& row) {
+    const auto wordParts = [&](const vocabulary::ArabicRow& row) {
         return formColumns ? row.forms : QStringList{row.forms.join(QStringLiteral("\u060C "))};
     };
     const auto partBox = [&](int f, int i) {
@@ -167,7 +167,7 @@ QImage wordListPage(int number, QSize size, const std::vector<ArabicRow>& rows, 
     // each example takes the largest size that fits its own cell.
     int wordPx = 26;
     for (int i = 0; i < wordsOnPage; ++i) {
-        const ArabicRow& row = rows[std::size_t(list.first + i - 1)];
+        const vocabulary::ArabicRow& row = rows[std::size_t(list.first + i - 1)];
         const QStringList parts = wordParts(row);
         for (int f = 0; f < int(parts.size()); ++f)
             wordPx = std::min(wordPx, scriptFitSize(partBox(f, i).size(), parts[f], fonts.arabic,
@@ -178,7 +178,7 @@ QImage wordListPage(int number, QSize size, const std::vector<ArabicRow>& rows, 
     int englishPx = 99, meaningPx = 99, examplePx = 99;
     for (int i = 0; i < wordsOnPage; ++i) {
         const int word = list.first + i;
-        const ArabicRow& row = rows[std::size_t(word - 1)];
+        const vocabulary::ArabicRow& row = rows[std::size_t(word - 1)];
         const vocabulary::WordRow& data = vocabulary::builtInWord(word);
         if (i % 2)
             p.fillRect(QRect(0, tops[std::size_t(i)], size.width(), heights[std::size_t(i)]),

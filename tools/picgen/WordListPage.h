@@ -5,9 +5,9 @@
 #include <QString>
 #include <vector>
 
-#include "ArabicContent.h"
 #include "Fonts.h"
 #include "WordLists.h"
+#include "vocabulary/ArabicContent.h"
 
 namespace picgen {
 
@@ -26,7 +26,7 @@ PageEdition firstEdition(const Fonts& fonts);
 // The page of word list `number` (1 to 15) at the given size, built from the
 // word table and the Arabic content. Prints a warning for text that had to
 // shrink below a comfortable size.
-QImage wordListPage(int number, QSize size, const std::vector<ArabicRow>& rows, const Fonts& fonts,
-                    const PageEdition& edition);
+QImage wordListPage(int number, QSize size, const std::vector<vocabulary::ArabicRow>& rows,
+                    const Fonts& fonts, const PageEdition& edition);
 
 }  // namespace picgen

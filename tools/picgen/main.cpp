@@ -6,9 +6,9 @@
 #include <exception>
 
 #include "AllPictures.h"
-#include "ArabicContent.h"
 #include "AssetWriter.h"
 #include "Fonts.h"
+#include "vocabulary/ArabicContent.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     try {
         const picgen::Fonts fonts = picgen::loadFonts();
         const auto rows =
-            picgen::readArabicContent(QDir(args[1]).filePath("vocabulary/arabic.tsv"));
+            vocabulary::readArabicContent(QDir(args[1]).filePath("vocabulary/arabic.tsv"));
         picgen::AssetWriter writer(args[2]);
         picgen::writeAllPictures(writer, rows, fonts);
         writer.writeResourceList();

@@ -1,4 +1,4 @@
-#include "ArabicContent.h"
+#include "vocabulary/ArabicContent.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -6,7 +6,7 @@
 
 #include "vocabulary/WordData.h"
 
-namespace picgen {
+namespace vocabulary {
 namespace {
 
 [[noreturn]] void fail(const QString& path, int line, const QString& what) {
@@ -50,10 +50,10 @@ std::vector<ArabicRow> readArabicContent(const QString& path) {
         if (row.clue.isEmpty()) fail(path, i + 1, "empty clue");
         rows.push_back(row);
     }
-    if (rows.size() != static_cast<std::size_t>(vocabulary::kWordCount))
+    if (rows.size() != static_cast<std::size_t>(kWordCount))
         fail(path, static_cast<int>(lines.size()),
-             QStringLiteral("%1 rows instead of %2").arg(rows.size()).arg(vocabulary::kWordCount));
+             QStringLiteral("%1 rows instead of %2").arg(rows.size()).arg(kWordCount));
     return rows;
 }
 
-}  // namespace picgen
+}  // namespace vocabulary

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace picgen {
+namespace vocabulary {
 
 // One row of vocabulary/arabic.tsv.
 struct ArabicRow {
@@ -19,7 +19,7 @@ struct ArabicRow {
 };
 
 // Reads the 123 rows in word-number order; throws std::runtime_error with the
-// line number on anything malformed, so a bad file never yields a picture.
+// line number on anything malformed, so a bad file is never drawn or shown.
 std::vector<ArabicRow> readArabicContent(const QString& path);
 
-}  // namespace picgen
+}  // namespace vocabulary
