@@ -67,12 +67,10 @@ bool Visible(const QWidget* control) {
 // to the right only, past the edge of its box; it stays on the centre line of
 // its stored place instead.
 void setCentredCaption(tk::Label* label, const QString& caption) {
-    for (const tk::ControlDesign& row : frmMainQuiz2Design().controls) {
-        if (label->objectName() != QLatin1String(row.name)) continue;
-        label->setCaption(caption);
-        tk::setLeft(label, row.left + row.width / 2.0 - tk::Width(label) / 2.0);
-        return;
-    }
+    const tk::ControlDesign* row = frmMainQuiz2Design().find(qPrintable(label->objectName()));
+    if (!row) return;
+    label->setCaption(caption);
+    tk::setLeft(label, row->left + row->width / 2.0 - tk::Width(label) / 2.0);
 }
 
 // The look of the option under the pointer or just chosen by its key.

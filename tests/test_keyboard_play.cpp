@@ -8,6 +8,7 @@
 #include "shell/frmStart.h"
 #include "shell/toolkit/Controls.h"
 #include "support/GameSession.h"
+#include "support/Player.h"
 #include "support/QuizDriver.h"
 #include "support/TestMain.h"
 #include "vocabulary/Module1.h"
@@ -54,10 +55,7 @@ QWidget* windowOnScreen() {
 
 QWidget* focused() {
     QWidget* window = windowOnScreen();
-    if (window && QApplication::activeWindow() != window) {
-        QApplication::setActiveWindow(window);
-        if (!QTest::qWaitForWindowActive(window)) return nullptr;
-    }
+    if (window && !player::activate(*window)) return nullptr;
     return QApplication::focusWidget();
 }
 

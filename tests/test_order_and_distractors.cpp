@@ -9,16 +9,6 @@ using namespace Module1;
 
 namespace {
 
-// A clock that moves on by a fixed step at every reading, so successive
-// reseeds differ as they do when a player takes time between clicks.
-void useSteppingClock(int stepMs) {
-    auto now = std::make_shared<int>(0);
-    Random::setClockForTesting([now, stepMs] {
-        *now = (*now + stepMs) % 86400000;
-        return QTime::fromMSecsSinceStartOfDay(*now);
-    });
-}
-
 // Each meaning names its own word, so a drawn meaning tells which word was drawn.
 void loadNumberedMeanings() {
     for (int n = 1; n <= 123; ++n) strMeaning(n) = QString::number(n);
@@ -53,7 +43,7 @@ private slots:
     }
 
     void shuffleGivesAPermutationEveryTime() {
-        useSteppingClock(1000);
+        Random::setClockForTesting(Random::steppingClock(0, 1000));
         for (int run = 0; run < 200; ++run) {
             ShuffleOrder();
             QCOMPARE(intOrder.ubound(), 123);
@@ -83,7 +73,7 @@ private slots:
     }
 
     void everyWordReachesEveryPosition() {
-        useSteppingClock(1000);
+        Random::setClockForTesting(Random::steppingClock(0, 1000));
         std::vector<std::vector<bool>> reached(124, std::vector<bool>(124, false));
         int missing = 123 * 123;
         for (int run = 0; run < 20000 && missing > 0; ++run) {
@@ -143,7 +133,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         loadNumberedMeanings();
-        useSteppingClock(7);
+        Random::setClockForTesting(Random::steppingClock(0, 7));
         std::set<int> drawn;
         for (int i = 0; i < 3000; ++i) {
             const int r = PickDistractor(qint16(word), qint16(slot)).toInt();
@@ -163,7 +153,7 @@ private slots:
 
     void distractorReturnsTheMeaningText() {
         LoadMeanings();
-        useSteppingClock(13);
+        Random::setClockForTesting(Random::steppingClock(0, 13));
         // Band A slot 3 draws from words 101 to 115: only verb meanings.
         for (int i = 0; i < 200; ++i) QVERIFY(PickDistractor(1, 3).startsWith("to "));
     }

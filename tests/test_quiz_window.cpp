@@ -24,10 +24,8 @@ constexpr tk::Colour kLime = rgb(204, 255, 0);
 const QString kSelectFirst = "Please select an answer before proceeding to next question";
 
 const char* designText(const char* name) {
-    for (const tk::ControlDesign& row : frmMainQuiz2Design().controls) {
-        if (QByteArray(row.name) == name) return row.text;
-    }
-    return nullptr;
+    const tk::ControlDesign* row = frmMainQuiz2Design().find(name);
+    return row ? row->text : nullptr;
 }
 
 QStringList choicesOf(qint16 word) {

@@ -9,10 +9,7 @@ using namespace tk;
 namespace {
 
 const ControlDesign* row(const char* name) {
-    for (const ControlDesign& c : frmMainQuiz2Design().controls) {
-        if (QByteArray(c.name) == name) return &c;
-    }
-    return nullptr;
+    return frmMainQuiz2Design().find(name);
 }
 
 QStringList linesOfInstructions() {

@@ -75,13 +75,8 @@ class WordListWindowTest : public QObject {
         return found;
     }
 
-    void verifyBrowseView(int list, const QString& caption) {
-        QVERIFY(lessons().isVisible());
-        QCOMPARE(heading()->caption(), caption);
-        QVERIFY(page()->isVisible());
-        QCOMPARE(tk::Left(page()), 600);
-        QCOMPARE(tk::Top(page()), 1320);
-        QVERIFY(samePicture(page()->picture(), lessons().imgLessons().ListImages(list)));
+    // The browse buttons on screen, the quiz's controls hidden.
+    void verifyBrowseControls() {
         for (const char* name :
              {"cmdNextLesson", "cmdPreviousLesson", "cmdLessonQuiz", "cmdFullQuiz"})
             QVERIFY2(button(name)->isVisible(), name);
@@ -90,6 +85,16 @@ class WordListWindowTest : public QObject {
         for (int i = 0; i < 4; ++i) QVERIFY(option(i)->isHidden());
         QVERIFY(button("cmdNext")->isHidden());
         QVERIFY(button("cmdBackToLessons")->isHidden());
+    }
+
+    void verifyBrowseView(int list, const QString& caption) {
+        QVERIFY(lessons().isVisible());
+        QCOMPARE(heading()->caption(), caption);
+        QVERIFY(page()->isVisible());
+        QCOMPARE(tk::Left(page()), 600);
+        QCOMPARE(tk::Top(page()), 1320);
+        QVERIFY(samePicture(page()->picture(), lessons().imgLessons().ListImages(list)));
+        verifyBrowseControls();
     }
 
     // A freshly presented question q on word w, as the player sees it before answering.
@@ -134,14 +139,7 @@ private slots:
         for (const char* name : {"cmdNextLesson", "cmdPreviousLesson", "cmdLessonQuiz",
                                  "cmdFullQuiz", "cmdNext", "cmdBackToLessons"})
             QCOMPARE(button(name)->backColor(), rgb(204, 255, 0));
-        for (const char* name :
-             {"cmdNextLesson", "cmdPreviousLesson", "cmdLessonQuiz", "cmdFullQuiz"})
-            QVERIFY2(button(name)->isVisible(), name);
-        QVERIFY(ctl<tk::Label>("lblQuestion")->isHidden());
-        QVERIFY(wordPicture()->isHidden());
-        for (int i = 0; i < 4; ++i) QVERIFY(option(i)->isHidden());
-        QVERIFY(button("cmdNext")->isHidden());
-        QVERIFY(button("cmdBackToLessons")->isHidden());
+        verifyBrowseControls();
     }
 
     void pagingRunsThroughTheFifteenListsAndStopsAtBothEnds() {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build, test and play the game.
-# Sourced by play.sh and test.sh; safe to run again (it only installs what is missing).
+# Run by play.sh and test.sh; safe to run again (it only installs what is missing).
 set -euo pipefail
 
 PACKAGES=(

@@ -47,4 +47,12 @@ void setClockForTesting(std::function<QTime()> source) {
     clock() = std::move(source);
 }
 
+std::function<QTime()> steppingClock(int startMs, int stepMs) {
+    constexpr int kDayMs = 86400000;
+    return [now = startMs, stepMs]() mutable {
+        now = (now + stepMs) % kDayMs;
+        return QTime::fromMSecsSinceStartOfDay(now);
+    };
+}
+
 }  // namespace Random

@@ -23,4 +23,9 @@ double Timer();
 QTime TimeOfDay();
 void setClockForTesting(std::function<QTime()> clock);  // empty function restores the system clock
 
+// A clock for setClockForTesting that starts at startMs after midnight and moves
+// on by stepMs at every reading: runs repeat exactly, yet successive reseeds
+// differ as they do between a player's clicks.
+std::function<QTime()> steppingClock(int startMs, int stepMs);
+
 }  // namespace Random

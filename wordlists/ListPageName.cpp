@@ -6,8 +6,7 @@
 
 namespace wordlists {
 
-QString listPageName(int n) {
-    // The group each page's heading band names.
+QString listTheme(int n) {
     static constexpr const char* kThemes[kListCount] = {
         "negation, demonstratives and relative pronouns",
         "personal pronouns",
@@ -26,7 +25,11 @@ QString listPageName(int n) {
         "verbs with weak letters",
     };
     if (n < 1 || n > kListCount) throw std::out_of_range("Subscript out of range");
-    return QStringLiteral("Word List %1: %2").arg(n).arg(QLatin1String(kThemes[n - 1]));
+    return QLatin1String(kThemes[n - 1]);
+}
+
+QString listPageName(int n) {
+    return QStringLiteral("Word List %1: %2").arg(n).arg(listTheme(n));
 }
 
 }  // namespace wordlists

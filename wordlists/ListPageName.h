@@ -9,4 +9,8 @@ namespace wordlists {
 // for any other n.
 QString listPageName(int n);
 
+// The group list n (1 to 15) teaches, as running text names it: "prepositions
+// with attached pronouns". Throws std::out_of_range for any other n.
+QString listTheme(int n);
+
 }  // namespace wordlists

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 // A window's stored design as plain data: one row per control, in twips and
@@ -77,6 +78,13 @@ struct FormDesign {
     const char* backgroundPicture;  // resource path drawn unscaled at the top-left, or nullptr
     FontSpec font;
     std::vector<ControlDesign> controls;  // later rows lie above earlier ones
+
+    // The row of the control named `name`, or nullptr.
+    const ControlDesign* find(const char* name) const {
+        for (const ControlDesign& row : controls)
+            if (std::strcmp(row.name, name) == 0) return &row;
+        return nullptr;
+    }
 };
 
 }  // namespace tk

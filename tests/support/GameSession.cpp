@@ -1,8 +1,6 @@
 #include "support/GameSession.h"
 
 #include <QCoreApplication>
-#include <QTime>
-#include <memory>
 
 #include "shell/Program.h"
 #include "shell/toolkit/Form.h"
@@ -12,11 +10,7 @@
 StartedGame::StartedGame() {
     tk::Forms::resetForTesting();
     Module1::resetForTesting();
-    auto now = std::make_shared<int>(36000000);
-    Random::setClockForTesting([now] {
-        *now = (*now + 1237) % 86400000;
-        return QTime::fromMSecsSinceStartOfDay(*now);
-    });
+    Random::setClockForTesting(Random::steppingClock(36000000, 1237));
     tk::Forms::setEndHandler([this] { ++ends_; });
     startProgram();
 }

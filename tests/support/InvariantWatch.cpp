@@ -291,7 +291,8 @@ QString InvariantWatch::checkWindows() {
     }
 
     frmLessons* lessons = loaded<frmLessons>();
-    if (lessonsLoaded_ && !ended && lessons != lessons_)
+    // Once unloaded and deleted the window reads as null here, as does lessons_.
+    if (lessonsLoaded_ && !ended && (!lessons || lessons != lessons_))
         return QStringLiteral("the word-list window was unloaded while the program runs");
     if (lessons) {
         lessons_ = lessons;

@@ -1,5 +1,6 @@
 #include "support/Player.h"
 
+#include <QApplication>
 #include <QWindow>
 #include <QtTest>
 
@@ -21,6 +22,12 @@ void closeBox(tk::Form& window) {
         return;
     }
     window.windowHandle()->close();
+}
+
+bool activate(QWidget& window, int timeoutMs) {
+    if (QApplication::activeWindow() == &window) return true;
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window, timeoutMs);
 }
 
 void pointAt(QWidget* control) {

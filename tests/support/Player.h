@@ -15,6 +15,11 @@ void click(QAbstractButton* button);
 // it; fails the running test if the window is not on screen.
 void closeBox(tk::Form& window);
 
+// Makes the window the active one, as a desktop does when a message box
+// closes (the offscreen platform activates none); false if it does not become
+// active within the time.
+bool activate(QWidget& window, int timeoutMs = 5000);
+
 // Pointer movement over a control, or over the window's bare surface at pos.
 void pointAt(QWidget* control);
 void pointAtSurface(tk::Form& window, QPoint pos);

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QtTest>
-#include <memory>
 
 #include "quiz/frmMainQuiz2.h"
 #include "shell/Resources.h"
 #include "shell/toolkit/Controls.h"
 #include "shell/toolkit/Form.h"
+#include "support/Player.h"
 #include "vocabulary/Module1.h"
 #include "vocabulary/Random.h"
 
@@ -17,13 +17,9 @@
 // successive questions still get different arrangements.
 class QuizDriver {
 public:
-    explicit QuizDriver(int clockStartMs = 12 * 3600 * 1000, int clockStepMs = 1370) {
+    QuizDriver() {
         initResources();
-        auto now = std::make_shared<int>(clockStartMs);
-        Random::setClockForTesting([now, clockStepMs] {
-            *now = (*now + clockStepMs) % 86400000;
-            return QTime::fromMSecsSinceStartOfDay(*now);
-        });
+        Random::setClockForTesting(Random::steppingClock(12 * 3600 * 1000, 1370));
         tk::Forms::setEndHandler([this] { ++ends_; });
     }
     ~QuizDriver() {
@@ -39,9 +35,7 @@ public:
     frmMainQuiz2& open() {
         frmMainQuiz2& form = tk::Forms::get<frmMainQuiz2>();
         form.Show();
-        QApplication::setActiveWindow(&form);
-        if (!QTest::qWaitForWindowActive(&form))
-            QTest::qFail("window not active", __FILE__, __LINE__);
+        if (!player::activate(form)) QTest::qFail("window not active", __FILE__, __LINE__);
         return form;
     }
 
@@ -73,11 +67,7 @@ public:
     // activation back to the window; this does the desktop's part.
     void type(char key) const { type(Qt::Key(QChar(key).toUpper().unicode()), {}, key); }
     void type(Qt::Key key, Qt::KeyboardModifiers modifiers, char text = 0) const {
-        if (QApplication::activeWindow() != &form()) {
-            QApplication::setActiveWindow(&form());
-            if (!QTest::qWaitForWindowActive(&form()))
-                QTest::qFail("window not active", __FILE__, __LINE__);
-        }
+        if (!player::activate(form())) QTest::qFail("window not active", __FILE__, __LINE__);
         QWidget* focus = QApplication::focusWidget();
         if (!focus) {
             QTest::qFail("nothing has the focus", __FILE__, __LINE__);

@@ -8,6 +8,7 @@
 
 #include "shell/toolkit/Controls.h"
 #include "shell/toolkit/Form.h"
+#include "support/Player.h"
 
 namespace {
 
@@ -163,10 +164,9 @@ QString RestlessPlayer::clickSurface(tk::Form& window) {
 QString RestlessPlayer::type(tk::Form& window) {
     QString done;
     if (!QApplication::activeWindow() || !QApplication::activeWindow()->isVisible()) {
-        QApplication::setActiveWindow(&window);
         done = QStringLiteral("activate ") + nameOf(&window) +
-               (QTest::qWaitForWindowActive(&window, 1000) ? QStringLiteral(", ")
-                                                           : QStringLiteral(" (in vain), "));
+               (player::activate(window, 1000) ? QStringLiteral(", ")
+                                               : QStringLiteral(" (in vain), "));
     }
     QWidget* target = QApplication::focusWidget();
     if (!target) target = QApplication::activeWindow();

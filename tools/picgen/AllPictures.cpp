@@ -7,11 +7,13 @@
 #include "DesktopIcons.h"
 #include "GifFile.h"
 #include "IconFile.h"
+#include "ListPageSizes.h"
 #include "PointerPictures.h"
 #include "Quantizer.h"
 #include "ScriptPictures.h"
 #include "WindowPictures.h"
 #include "WordListPage.h"
+#include "wordlists/ListRanges.h"
 
 namespace picgen {
 namespace {
@@ -59,9 +61,8 @@ void writeAllPictures(AssetWriter& writer, const std::vector<vocabulary::ArabicR
         const QSize clueSize = row.number == 1 ? QSize(123, 39) : QSize();
         writer.write(numbered("clues", row.number, 3), gif(cluePicture(row, fonts, clueSize)));
     }
-    for (int n = 1; n <= kWordListCount; ++n) {
-        const QImage page = wordListPage(n, wordLists()[std::size_t(n - 1)].pageSize, rows, fonts,
-                                         currentEdition(fonts));
+    for (int n = 1; n <= wordlists::kListCount; ++n) {
+        const QImage page = wordListPage(n, listPageSize(n), rows, fonts, currentEdition(fonts));
         writer.write(numbered("lists", n, 2), encodeGif(quantize(page)));
     }
     // Grounds that the word and clue pictures are shaded for stay exact.

@@ -89,17 +89,9 @@ void drawScript(QPainter& painter, const QRectF& box, const QString& text, const
     if (words.isEmpty()) return;
     bool fits = false;
     const QImage ink = scriptInk(box.size(), words, makeFont(family, px), maxLines, fits);
-    // Colour the white ink, keeping its edges.
-    QImage tinted(ink.size(), QImage::Format_ARGB32_Premultiplied);
-    tinted.fill(colour);
-    {
-        QPainter t(&tinted);
-        t.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        t.drawImage(0, 0, ink);
-    }
     painter.drawImage(QPointF(std::round(box.left() + (box.width() - ink.width()) / 2),
                               std::round(box.top() + (box.height() - ink.height()) / 2)),
-                      tinted);
+                      tinted(ink, colour));
 }
 
 }  // namespace picgen

@@ -133,4 +133,13 @@ QStringList balancedLines(const QStringList& words, int count, const QFont& font
     return best;
 }
 
+QImage tinted(const QImage& ink, const QColor& colour) {
+    QImage coloured(ink.size(), QImage::Format_ARGB32_Premultiplied);
+    coloured.fill(colour);
+    QPainter p(&coloured);
+    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    p.drawImage(0, 0, ink);
+    return coloured;
+}
+
 }  // namespace picgen

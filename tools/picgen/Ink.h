@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QStringList>
@@ -17,6 +18,9 @@ QImage stackLines(const QVector<QImage>& lines, int spacing);
 // Splits words into `count` lines of balanced width; the first line holds the
 // first words.
 QStringList balancedLines(const QStringList& words, int count, const QFont& font);
+
+// The white ink in `colour`, its edges kept.
+QImage tinted(const QImage& ink, const QColor& colour);
 
 // Advance width of a text as the shaper lays it out.
 qreal textAdvance(const QString& text, const QFont& font, bool rightToLeft);

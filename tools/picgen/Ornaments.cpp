@@ -11,8 +11,9 @@ const char* const kGameTitle = "Who Wants to Perlitane?";
 // Under the reserved documentation domain until the project has a site of its own.
 const char* const kWebAddress = "www.example.org";
 
-namespace {
 const QColor kGold(226, 204, 110);
+
+namespace {
 const QColor kLime(204, 255, 0);
 }  // namespace
 

@@ -9,8 +9,6 @@
 namespace picgen {
 namespace {
 
-const QColor kGold(226, 204, 110);
-
 // The framed areas, as the quiz window lays its controls over them; the
 // Question heading lies exactly under the window's set label.
 const QRect kClueArea(30, 74, 290, 201);

@@ -16,8 +16,6 @@ const char16_t kVerse[] =
     u"\u0671\u0644\u06e1\u0642\u064f\u0631\u06e1\u0621\u064e\u0627\u0646\u064e "
     u"\u0644\u0650\u0644\u0630\u0651\u0650\u0643\u06e1\u0631\u0650";
 
-const QColor kGold(226, 204, 110);
-
 // The band under the medallion where the start window puts its buttons
 // (top 440), its version label (472) and its text box (512 to 541).
 const QRect kCalmBand(14, 428, 614, 118);
@@ -90,15 +88,8 @@ QImage startPicture(const Fonts& fonts) {
 
     const QImage verse =
         inkLine({forQuranFont(QString::fromUtf16(kVerse))}, makeFont(fonts.quran, 38), 0, true);
-    QImage tinted(verse.size(), QImage::Format_ARGB32_Premultiplied);
-    tinted.fill(QColor(246, 232, 150));
-    {
-        QPainter t(&tinted);
-        t.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        t.drawImage(0, 0, verse);
-    }
     const QPoint verseAt(321 - verse.width() / 2, 140 - verse.height() / 2);
-    p.drawImage(verseAt, tinted);
+    p.drawImage(verseAt, tinted(verse, QColor(246, 232, 150)));
 
     drawMedallion(p, QPointF(321, 296), fonts);
     p.end();

@@ -6,6 +6,8 @@
 
 #include "FittedText.h"
 #include "vocabulary/WordData.h"
+#include "wordlists/ListPageName.h"
+#include "wordlists/ListRanges.h"
 
 namespace picgen {
 namespace {
@@ -20,9 +22,9 @@ struct Columns {
     int english, arabic, meaning, signs, word, count;  // widths, left to right
 };
 
-int mostForms(const WordList& list, const std::vector<vocabulary::ArabicRow>& rows) {
+int mostForms(const wordlists::ListRange& list, const std::vector<vocabulary::ArabicRow>& rows) {
     int most = 1;
-    for (int n = list.first; n <= list.last; ++n)
+    for (int n = list.firstWord; n <= list.lastWord; ++n)
         most = std::max(most, int(rows[std::size_t(n - 1)].forms.size()));
     return most;
 }
@@ -64,6 +66,13 @@ QString englishExample(const vocabulary::ArabicRow& row, const QString& example,
     return text;
 }
 
+// The heading band starts the theme with a capital.
+QString headingTheme(int list) {
+    QString theme = wordlists::listTheme(list);
+    theme[0] = theme[0].toUpper();
+    return theme;
+}
+
 void warnIfSmall(int px, int comfortable, int list, const char* what) {
     if (px < comfortable)
         std::fprintf(stderr, "warning: list %d: %s drawn at %d px\n", list, what, px);
@@ -89,7 +98,7 @@ PageEdition firstEdition(const Fonts& fonts) {
 
 QImage wordListPage(int number, QSize size, const std::vector<vocabulary::ArabicRow>& rows,
                     const Fonts& fonts, const PageEdition& edition) {
-    const WordList& list = wordLists()[std::size_t(number - 1)];
+    const wordlists::ListRange list = wordlists::listRange(number);
     const int forms = mostForms(list, rows);
     const bool formColumns = forms <= kMostFormColumns;
     const Columns cols = columnsFor(size.width(), std::min(forms, kMostFormColumns));
@@ -102,16 +111,14 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
 
     // Heading band: the list and its group on the left, its word numbers at the right.
     p.fillRect(QRect(0, 0, size.width(), kBandHeight), edition.band);
-    const QString range = QStringLiteral("%1-%2").arg(list.first).arg(list.last);
+    const QString range = QStringLiteral("%1-%2").arg(list.firstWord).arg(list.lastWord);
     TextStyle bandStyle{edition.latin, 15, true, false, false, Qt::AlignRight, edition.bandText};
     drawFitted(p, QRectF(size.width() - 90, 0, 84, kBandHeight), range, bandStyle);
     bandStyle.align = Qt::AlignLeft;
-    drawFitted(p, QRectF(8, 0, size.width() - 110, kBandHeight),
-               QStringLiteral("%1 %2:  %3")
-                   .arg(edition.heading)
-                   .arg(number)
-                   .arg(QString::fromUtf8(list.theme)),
-               bandStyle);
+    drawFitted(
+        p, QRectF(8, 0, size.width() - 110, kBandHeight),
+        QStringLiteral("%1 %2:  %3").arg(edition.heading).arg(number).arg(headingTheme(number)),
+        bandStyle);
 
     // Column edges, left to right.
     const int widths[] = {cols.english, cols.arabic, cols.meaning,
@@ -136,12 +143,12 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
         drawFitted(p, cell(i, tableTop, kHeaderHeight), QString::fromLatin1(headings[i]),
                    {edition.latin, 10, true, false, false, Qt::AlignHCenter, edition.headerText});
 
-    const int wordsOnPage = list.last - list.first + 1;
+    const int wordsOnPage = list.lastWord - list.firstWord + 1;
     const int bodyTop = tableTop + kHeaderHeight;
     std::vector<int> weights;
     for (int i = 0; i < wordsOnPage; ++i)
         weights.push_back(
-            rows[std::size_t(list.first + i - 1)].forms.size() > 3 && !formColumns ? 8 : 5);
+            rows[std::size_t(list.firstWord + i - 1)].forms.size() > 3 && !formColumns ? 8 : 5);
     const std::vector<int> heights = rowHeights(size.height() - 1 - bodyTop, weights);
     std::vector<int> tops;
     for (int i = 0, top = bodyTop; i < wordsOnPage; top += heights[std::size_t(i)], ++i)
@@ -167,7 +174,7 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
     // each example takes the largest size that fits its own cell.
     int wordPx = 26;
     for (int i = 0; i < wordsOnPage; ++i) {
-        const vocabulary::ArabicRow& row = rows[std::size_t(list.first + i - 1)];
+        const vocabulary::ArabicRow& row = rows[std::size_t(list.firstWord + i - 1)];
         const QStringList parts = wordParts(row);
         for (int f = 0; f < int(parts.size()); ++f)
             wordPx = std::min(wordPx, scriptFitSize(partBox(f, i).size(), parts[f], fonts.arabic,
@@ -177,7 +184,7 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
 
     int englishPx = 99, meaningPx = 99, examplePx = 99;
     for (int i = 0; i < wordsOnPage; ++i) {
-        const int word = list.first + i;
+        const int word = list.firstWord + i;
         const vocabulary::ArabicRow& row = rows[std::size_t(word - 1)];
         const vocabulary::WordRow& data = vocabulary::builtInWord(word);
         if (i % 2)

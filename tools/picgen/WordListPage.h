@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Fonts.h"
-#include "WordLists.h"
 #include "vocabulary/ArabicContent.h"
 
 namespace picgen {

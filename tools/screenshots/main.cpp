@@ -2,10 +2,8 @@
 // main state as a PNG for the README:  zenthar_screenshots <out-dir>
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTime>
 #include <cstdio>
 #include <exception>
-#include <memory>
 #include <stdexcept>
 
 #include "BoxAnswerer.h"
@@ -93,11 +91,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Every reseed reads this clock, so each run deals the same questions.
-    auto now = std::make_shared<int>(10 * 3600 * 1000);
-    Random::setClockForTesting([now] {
-        *now = (*now + 1370) % 86400000;
-        return QTime::fromMSecsSinceStartOfDay(*now);
-    });
+    Random::setClockForTesting(Random::steppingClock(10 * 3600 * 1000, 1370));
     tk::Forms::setEndHandler([] {});
     try {
         Camera camera(app.arguments().at(1));

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QSize>
+
+namespace picgen {
+
+// The size of word list n's page picture, 1 to 15.
+QSize listPageSize(int n);
+
+}  // namespace picgen
