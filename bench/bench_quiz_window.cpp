@@ -2,10 +2,10 @@
 
 #include <QApplication>
 
+#include "program/Resources.h"
 #include "quiz/SetRules.h"
 #include "quiz/frmMainQuiz2.h"
-#include "shell/Resources.h"
-#include "shell/toolkit/Controls.h"
+#include "toolkit/Controls.h"
 
 // The window is built and driven on the offscreen platform; the clicks go
 // through the buttons' own click(), the path a mouse click takes after Qt has

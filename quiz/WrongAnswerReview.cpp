@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "shell/toolkit/Controls.h"
-#include "shell/toolkit/Form.h"
-#include "shell/toolkit/ImageList.h"
-#include "shell/toolkit/Twips.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
+#include "toolkit/ImageList.h"
+#include "toolkit/Twips.h"
 #include "vocabulary/ArabicText.h"
 #include "vocabulary/Module1.h"
 

@@ -4,8 +4,8 @@
 
 #include "quiz/RunState.h"
 #include "quiz/WrongAnswerReview.h"
-#include "shell/toolkit/Form.h"
-#include "shell/toolkit/ImageList.h"
+#include "toolkit/Form.h"
+#include "toolkit/ImageList.h"
 
 namespace tk {
 class CommandButton;

@@ -1,8 +1,8 @@
 // The quiz window's ways back to the start window and to the word lists.
+#include "program/WindowInReach.h"
 #include "quiz/frmMainQuiz2.h"
-#include "shell/WindowInReach.h"
-#include "shell/frmStart.h"
-#include "shell/toolkit/MsgBox.h"
+#include "start/frmStart.h"
+#include "toolkit/MsgBox.h"
 #include "wordlists/frmLessons.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <QResource>
 #include <QtTest>
 
-#include "shell/Resources.h"
-#include "shell/toolkit/Picture.h"
+#include "program/Resources.h"
 #include "support/TestMain.h"
+#include "toolkit/Picture.h"
 
 // The pictures on screen at start are shown from pixels decoded at build time;
 // they must be the very pixels the committed pictures decode to.

@@ -4,8 +4,8 @@
 #include <thread>
 #include <vector>
 
-#include "shell/toolkit/FontFamilies.h"
 #include "support/TestMain.h"
+#include "toolkit/FontFamilies.h"
 
 using tk::installedFamilyFor;
 

@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "shell/toolkit/Controls.h"
 #include "support/TestMain.h"
+#include "toolkit/Controls.h"
 
 using namespace tk;
 

@@ -5,12 +5,12 @@
 #include <QtTest>
 
 #include "quiz/frmMainQuiz2.h"
-#include "shell/frmStart.h"
-#include "shell/toolkit/Controls.h"
+#include "start/frmStart.h"
 #include "support/GameSession.h"
 #include "support/Player.h"
 #include "support/QuizDriver.h"
 #include "support/TestMain.h"
+#include "toolkit/Controls.h"
 #include "vocabulary/Module1.h"
 #include "wordlists/ListDistractors.h"
 #include "wordlists/ListRanges.h"

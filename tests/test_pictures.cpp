@@ -4,7 +4,7 @@
 #include <QtTest>
 #include <optional>
 
-#include "shell/Resources.h"
+#include "program/Resources.h"
 #include "support/TestMain.h"
 
 namespace {

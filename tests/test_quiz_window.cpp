@@ -5,12 +5,12 @@
 #include "quiz/MotivationalTip.h"
 #include "quiz/Scoring.h"
 #include "quiz/SetRules.h"
-#include "shell/designs/frmMainQuiz2Design.h"
-#include "shell/toolkit/MsgBox.h"
-#include "shell/toolkit/Twips.h"
+#include "quiz/frmMainQuiz2Design.h"
 #include "support/MessageBoxes.h"
 #include "support/QuizDriver.h"
 #include "support/TestMain.h"
+#include "toolkit/MsgBox.h"
+#include "toolkit/Twips.h"
 
 using tk::rgb;
 

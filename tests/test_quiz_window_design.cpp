@@ -1,7 +1,7 @@
 #include <QtTest>
 #include <map>
 
-#include "shell/designs/frmMainQuiz2Design.h"
+#include "quiz/frmMainQuiz2Design.h"
 #include "support/TestMain.h"
 
 using namespace tk;

@@ -4,11 +4,11 @@
 #include <deque>
 #include <random>
 
-#include "shell/Program.h"
-#include "shell/toolkit/Form.h"
+#include "program/Program.h"
 #include "support/InvariantWatch.h"
 #include "support/MessageBoxes.h"
 #include "support/RestlessPlayer.h"
+#include "toolkit/Form.h"
 #include "vocabulary/Module1.h"
 #include "vocabulary/Random.h"
 

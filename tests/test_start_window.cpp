@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "quiz/frmMainQuiz2.h"
-#include "shell/frmStart.h"
-#include "shell/toolkit/Controls.h"
+#include "start/frmStart.h"
 #include "support/GameSession.h"
 #include "support/Player.h"
 #include "support/TestMain.h"
+#include "toolkit/Controls.h"
 #include "wordlists/frmLessons.h"
 
 using player::click;

@@ -4,10 +4,10 @@
 #include <QtTest>
 #include <stdexcept>
 
-#include "shell/toolkit/Controls.h"
-#include "shell/toolkit/ImageList.h"
-#include "shell/toolkit/Twips.h"
 #include "support/TestMain.h"
+#include "toolkit/Controls.h"
+#include "toolkit/ImageList.h"
+#include "toolkit/Twips.h"
 
 using namespace tk;
 

@@ -1,12 +1,12 @@
 #include <QtTest>
 
-#include "shell/toolkit/Controls.h"
-#include "shell/toolkit/FontFamilies.h"
-#include "shell/toolkit/Form.h"
-#include "shell/toolkit/MsgBox.h"
-#include "shell/toolkit/Twips.h"
 #include "support/MessageBoxes.h"
 #include "support/TestMain.h"
+#include "toolkit/Controls.h"
+#include "toolkit/FontFamilies.h"
+#include "toolkit/Form.h"
+#include "toolkit/MsgBox.h"
+#include "toolkit/Twips.h"
 
 using namespace tk;
 

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "quiz/frmMainQuiz2.h"
-#include "shell/frmStart.h"
-#include "shell/toolkit/Controls.h"
-#include "shell/toolkit/Twips.h"
+#include "start/frmStart.h"
 #include "support/GameSession.h"
 #include "support/Player.h"
 #include "support/TestMain.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Twips.h"
 #include "vocabulary/Module1.h"
 #include "vocabulary/Random.h"
 #include "wordlists/ListDistractors.h"

@@ -1,12 +1,12 @@
 #include "wordlists/frmLessons.h"
 
+#include "program/CloseGuard.h"
 #include "quiz/frmMainQuiz2.h"
-#include "shell/CloseGuard.h"
-#include "shell/designs/frmLessonsDesign.h"
-#include "shell/toolkit/MsgBox.h"
-#include "shell/toolkit/Twips.h"
+#include "toolkit/MsgBox.h"
+#include "toolkit/Twips.h"
 #include "wordlists/ListPageName.h"
 #include "wordlists/ListRanges.h"
+#include "wordlists/frmLessonsDesign.h"
 
 namespace {
 

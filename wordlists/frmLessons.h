@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "shell/toolkit/Controls.h"
-#include "shell/toolkit/Form.h"
-#include "shell/toolkit/ImageList.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
+#include "toolkit/ImageList.h"
 
 // The word-list window: pages through the 15 pictured word lists (browse
 // view) and runs an unscored quiz on the list on screen (quiz view). The

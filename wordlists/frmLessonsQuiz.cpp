@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "quiz/frmMainQuiz2.h"
-#include "shell/toolkit/MsgBox.h"
-#include "shell/toolkit/Twips.h"
+#include "toolkit/MsgBox.h"
+#include "toolkit/Twips.h"
 #include "vocabulary/ArabicText.h"
 #include "vocabulary/Module1.h"
 #include "vocabulary/Random.h"

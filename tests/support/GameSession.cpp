@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "shell/Program.h"
-#include "shell/toolkit/Form.h"
+#include "program/Program.h"
+#include "toolkit/Form.h"
 #include "vocabulary/Module1.h"
 #include "vocabulary/Random.h"
 

@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "quiz/frmMainQuiz2.h"
-#include "shell/toolkit/Controls.h"
 #include "support/Player.h"
+#include "toolkit/Controls.h"
 #include "vocabulary/Module1.h"
 #include "wordlists/ListRanges.h"
 #include "wordlists/frmLessons.h"

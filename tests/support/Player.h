@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 
-#include "shell/toolkit/Form.h"
+#include "toolkit/Form.h"
 
 // What a player does to the game's windows, for the window tests.
 namespace player {

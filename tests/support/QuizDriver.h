@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QtTest>
 
+#include "program/Resources.h"
 #include "quiz/frmMainQuiz2.h"
-#include "shell/Resources.h"
-#include "shell/toolkit/Controls.h"
-#include "shell/toolkit/Form.h"
 #include "support/Player.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
 #include "vocabulary/Module1.h"
 #include "vocabulary/Random.h"
 

@@ -6,9 +6,9 @@
 #include <QtTest>
 #include <vector>
 
-#include "shell/toolkit/Controls.h"
-#include "shell/toolkit/Form.h"
 #include "support/Player.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
 
 namespace {
 

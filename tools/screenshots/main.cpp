@@ -8,10 +8,10 @@
 
 #include "BoxAnswerer.h"
 #include "Camera.h"
+#include "program/Program.h"
 #include "quiz/frmMainQuiz2.h"
-#include "shell/Program.h"
-#include "shell/frmStart.h"
-#include "shell/toolkit/Controls.h"
+#include "start/frmStart.h"
+#include "toolkit/Controls.h"
 #include "vocabulary/Module1.h"
 #include "vocabulary/Random.h"
 #include "wordlists/ListRanges.h"

@@ -1,0 +1,42 @@
+#include "program/FontWarmUp.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
+#include "start/frmStartDesign.h"
+#include "toolkit/FontFamilies.h"
+
+namespace {
+
+// Qt's own FcInit() later finds the configuration already loaded; fontconfig
+// makes concurrent first calls safe, so an early Qt call costs time, not harm.
+void warmUp() {
+    FcInit();
+    const tk::FormDesign& design = frmStartDesign();
+    const auto ask = [](const tk::FontSpec& font) {
+        if (font.family) tk::installedFamilyFor(QString::fromUtf8(font.family));
+    };
+    ask(design.font);
+    for (const tk::ControlDesign& row : design.controls) ask(row.font);
+}
+
+class FontWarmUp {
+public:
+    ~FontWarmUp() { wait(); }
+    void wait() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::thread thread_{warmUp};
+};
+
+// Built before main() runs, as this file is linked in through startProgram().
+FontWarmUp fontWarmUp;
+
+}  // namespace
+
+void waitForFontWarmUp() {
+    fontWarmUp.wait();
+}

@@ -1,0 +1,19 @@
+#include "program/Program.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "program/FontWarmUp.h"
+#include "program/Resources.h"
+#include "start/frmStart.h"
+#include "toolkit/Picture.h"
+
+void startProgram() {
+    initResources();
+    QIcon icon;
+    for (const QPixmap& size : tk::loadPictures(QStringLiteral(":/assets/book.ico")))
+        icon.addPixmap(size);
+    QApplication::setWindowIcon(icon);
+    waitForFontWarmUp();
+    tk::Forms::get<frmStart>().Show();
+}

@@ -1,0 +1,8 @@
+#include "program/Resources.h"
+
+#include <QtGlobal>
+
+void initResources() {
+    Q_INIT_RESOURCE(assets);
+    Q_INIT_RESOURCE(decoded);
+}

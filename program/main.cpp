@@ -1,0 +1,9 @@
+#include <QApplication>
+
+#include "program/Program.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    startProgram();
+    return app.exec();
+}

@@ -1,0 +1,225 @@
+#include "quiz/frmMainQuiz2Design.h"
+
+namespace {
+
+using namespace tk;
+
+constexpr Colour kWhite = rgb(255, 255, 255);
+constexpr Colour kBlack = rgb(0, 0, 0);
+constexpr Colour kYellow = rgb(255, 255, 0);
+constexpr Colour kPanelGreen = rgb(0, 128, 0);
+constexpr Colour kButtonGreen = rgb(204, 255, 0);
+
+constexpr FontSpec kArial8{"Arial", 8.25};
+constexpr FontSpec kArial9{"Arial", 9};
+constexpr FontSpec kArial9Bold{"Arial", 9, true};
+constexpr FontSpec kArial10{"Arial", 9.75};
+constexpr FontSpec kArial11{"Arial", 11.25};
+constexpr FontSpec kArial12{"Arial", 12};
+constexpr FontSpec kArial12Bold{"Arial", 12, true};
+constexpr FontSpec kArial14Bold{"Arial", 14.25, true};
+constexpr FontSpec kVerdana8{"Verdana", 8.25};
+constexpr FontSpec kInherit{};
+
+// Every line ends in CR LF, the last one too.
+// clang-format off
+constexpr const char* kInstructions =
+    "Dear Brother / Sister:  Assalam alailkum wa rahmatullah (Peace be upon you all).  Please keep the \r\n"
+    "following points in your mind before you start playing the game. \r\n"
+    "\r\n"
+    "This zenthar game is for helping us remember the meanings of almost 120 words which occur more \r\n"
+    "than 40,000 times in the Qur'an.  The game teaches you only the basic meanings of the words.  \r\n"
+    "\r\n"
+    "These words are used frequently in spoken Arabic too and constitute almost 40% of any day-to-\r\n"
+    "day routine talks.  Why not learn to 'talk to Allah' before we 'talk to or listen to people!'\r\n"
+    "\r\n"
+    "You will answer the meanings in 10 steps (or 10 sets of words).  Each step contains around 12 \r\n"
+    "words.  You will answer the meaning of one word only even though the count as well as its various forms such as plural or feminine gender or other tenses in case of \r\n"
+    "verbs.   For prepositions, the count includes the cases when they come with 8 attached \r\n"
+    "pronouns shown in the Word List No. 3 (as explained in the short course).  \r\n"
+    "\r\n"
+    "Play this game again and again until you get completely familiar with these extremely precious \r\n"
+    "Qur'anic words. \r\n"
+    "\r\n"
+    "Everyone can play this game.  It is not for children only.  Remember! The words taught here are \r\n"
+    "equally important for everyone of us.  Children have at least some time left in their life to learn.  \r\n"
+    "What about the elder ones?  Are they not approaching their end fast!  So, they need to learn it \r\n"
+    "even quicker. \r\n"
+    "\r\n"
+    "Award your children who score 95% by giving them a really nice gift.  It will show them that you \r\n"
+    "care about learning and teaching Qur'an!\r\n"
+    "\r\n"
+    "It will be very helpful if you go through the short course and then play this game.  Those who \r\n"
+    "have not gone through this course can still play it because most of the words are familiar to a \r\n"
+    "person who knows different parts of Salah.  \r\n"
+    "\r\n"
+    "As an additional help, you may browse through the 15 WORD LISTS which contain all the words \r\n"
+    "along with their meanings.  This will serve as a reminder for those who have gone through the \r\n"
+    "short course and a learning material for those who are starting with this game itself.  \r\n"
+    "\r\n"
+    "An example along with its translation is also given for each word in the word lists.  However, no \r\n"
+    "example is given for some words which were taught under grammar part in the short course.  They \r\n"
+    "are also used as First and Second clue while you play the game. \r\n"
+    "\r\n"
+    "The number on the right side of each word in the Word Lists shows the number of times it occurs \r\n"
+    "in the Qur'an.  As far as the verbs are concerned, the number includes all the occurances in the \r\n"
+    "Qur'an of basic tri-literal forms of the verb in addition to the active and passive participles and the \r\n"
+    "verbal noun.  \r\n"
+    "\r\n"
+    "SIGNS: mg: Masculine gender; fg: Feminine gender; sg: Singular; pl: Plural;  :: means that the \r\n"
+    "example is not from the Qur'an.  \r\n"
+    "\r\n"
+    "For the complete course (along with power point slides, video files, audio files, 3gp mobile video \r\n"
+    "files, lessons and worksheets, quizzes, and the final exam, please visit www.example.org \r\n"
+    "and go to the short course section. \r\n"
+    "\r\n"
+    "Please give your feedback and suggestions or discuss the ways of teaching Qur'an at \r\n"
+    "www.example.org/forum. \r\n";
+// clang-format on
+
+}  // namespace
+
+const FormDesign& frmMainQuiz2Design() {
+    // Later rows lie above earlier ones: the panels come last so that a shown
+    // panel covers the quiz beneath it.
+    // clang-format off
+    static const FormDesign design{
+        "frmMainQuiz2", "Zenthar Game", 9660, 8295, rgb(128, 128, 0), ":/assets/quiz.gif", kArial8,
+        {
+            // name                kind                  container       text
+            //     left   top    width  height  font         fore            back            flags                                     tab
+            //     [accessible name, accessible description]
+            // Clue area
+            {"Shape1",            Kind::Shape,          nullptr,        nullptr,
+                585,   1365,  4095,  1575,  kInherit,    kYellow,        kDefaultColour, 0,                                        -1,
+                "First clue"},
+            {"shpClue2",          Kind::Shape,          nullptr,        nullptr,
+                600,   2985,  4095,  1095,  kInherit,    kYellow,        kDefaultColour, 0,                                        -1,
+                "Second clue"},
+            {"lblClue1",          Kind::Label,          nullptr,        "You will only half points",
+                1425,  1400,  2265,  255,   kArial11,    kYellow,        kDefaultColour, kAutoSize | kCentred,                     -1},
+            {"Image2",            Kind::Image,          nullptr,        nullptr,
+                1680,  2040,  0,     0,     kInherit,    kDefaultColour, kDefaultColour, 0,                                        -1,
+                nullptr, "First clue: an Arabic phrase with the word"},
+            {"cmdClue1",          Kind::CommandButton,  nullptr,        "Show Clue #1",
+                1920,  2040,  1455,  375,   kArial9,     kDefaultColour, kDefaultColour, 0,                                        4},
+            {"lblClue21",         Kind::Label,          nullptr,        "You will only half points",
+                1440,  3000,  2265,  255,   kArial11,    kYellow,        kDefaultColour, kAutoSize | kCentred | kHidden,           -1},
+            // Three lines high, so that the longest example is not cut off.
+            {"lblClue2",          Kind::Label,          nullptr,        "Label1",
+                840,   3360,  3705,  705,   kArial9,     kWhite,         kDefaultColour, kWordWrap | kCentred | kHidden,           -1},
+            {"cmdClue2",          Kind::CommandButton,  nullptr,        "Show Clue",
+                1920,  3480,  1455,  375,   kArial9,     kDefaultColour, kDefaultColour, kHidden,                                  6,
+                nullptr, "Shows the second clue, the English example; a right answer then earns half points"},
+            // Score area
+            {"Label4",            Kind::Label,          nullptr,        "Total Questions = 123",
+                5040,  1440,  1845,  225,   kArial9,     kSysWindowText, kDefaultColour, kAutoSize | kCentred,                     -1},
+            {"Label2",            Kind::Label,          nullptr,        "Max Score = 41684",
+                7380,  1440,  1575,  225,   kArial9,     kWhite,         kDefaultColour, kAutoSize | kCentred,                     -1},
+            {"lblMaxScore",       Kind::Label,          nullptr,        "",
+                8010,  1440,  75,    195,   kVerdana8,   kSysWindowText, kDefaultColour, kAutoSize | kCentred,                     -1},
+            {"lblCorrectAnswers", Kind::Label,          nullptr,        "No. of Question answered correct = ",
+                5235,  1800,  3555,  255,   kArial11,    kWhite,         kDefaultColour, kAutoSize | kCentred | kHidden,           -1},
+            {"lblCurrentScore",   Kind::Label,          nullptr,        "Your Current Score = ",
+                5415,  2160,  3045,  330,   kArial14Bold, kBlack,        kDefaultColour, kAutoSize | kCentred | kHidden,           -1},
+            {"pbCurrentScore",    Kind::ProgressBar,    nullptr,        nullptr,
+                5040,  2520,  3975,  255,   kInherit,    kDefaultColour, kDefaultColour, kHidden,                                  -1,
+                "Score", "Your score out of the highest score of a whole game"},
+            {"lblMessage",        Kind::Label,          nullptr,        "",
+                5040,  3000,  3975,  1035,  kArial9Bold, kWhite,         kDefaultColour, kWordWrap | kHidden,                      -1},
+            // Question area
+            {"lblSetNo",          Kind::Label,          nullptr,        "SET # 1",
+                3720,  4320,  2175,  330,   kArial12Bold, kDefaultColour, kDefaultColour, kOpaque | kCentred,                      -1},
+            {"lblQuestionNo",     Kind::Label,          nullptr,        "111.",
+                600,   4755,  585,   285,   kArial12Bold, kBlack,        kDefaultColour, kAutoSize | kWordWrap,                    -1},
+            {"lblQuestion",       Kind::Label,          nullptr,        "What is the basic meaning of the word",
+                1200,  4755,  7905,  285,   kArial12Bold, kBlack,        kDefaultColour, kAutoSize | kWordWrap,                    -1},
+            {"Image1",            Kind::Image,          nullptr,        nullptr,
+                7680,  5040,  0,     0,     kInherit,    kDefaultColour, kDefaultColour, 0,                                        -1,
+                nullptr, "The Arabic word of the question"},
+            {"OptionButton1_0",   Kind::OptionButton,   nullptr,        "",
+                960,   5760,  5000,  325,   kArial10,    kSysButtonText, kDefaultColour, 0,                                        2},
+            {"OptionButton1_1",   Kind::OptionButton,   nullptr,        "",
+                960,   6240,  5000,  325,   kArial10,    kSysButtonText, kDefaultColour, kHandCursor,                              7},
+            {"OptionButton1_2",   Kind::OptionButton,   nullptr,        "",
+                960,   6720,  5000,  325,   kArial10,    kSysButtonText, kDefaultColour, kHandCursor,                              8},
+            {"OptionButton1_3",   Kind::OptionButton,   nullptr,        "",
+                960,   7200,  5000,  325,   kArial10,    kSysButtonText, kDefaultColour, 0,                                        9},
+            {"cmdNext",           Kind::CommandButton,  nullptr,        "&Next",
+                7440,  6240,  1575,  375,   kArial10,    kDefaultColour, kDefaultColour, kGraphical,                               1,
+                nullptr, "While this button has the focus, the keys 1 to 4 choose an answer and the N key goes on"},
+            {"cmdLessons",        Kind::CommandButton,  nullptr,        "Word Lists",
+                7440,  6720,  1575,  375,   kArial10,    kDefaultColour, kDefaultColour, kGraphical,                               5},
+            {"cmdExit",           Kind::CommandButton,  nullptr,        "Exit",
+                7440,  7200,  1575,  375,   kArial10,    kDefaultColour, kDefaultColour, kGraphical,                               3},
+            // Instructions panel
+            {"Frame1",            Kind::Frame,          nullptr,        nullptr,
+                10320, 8280,  2355,  1725,  kInherit,    kDefaultColour, kPanelGreen,    0,                                        -1,
+                "Instructions"},
+            {"Label1",            Kind::Label,          "Frame1",       "Instructions",
+                3360,  120,   1995,  285,   kArial12Bold, kYellow,       kDefaultColour, kAutoSize | kWordWrap,                    -1},
+            {"Text1_1",           Kind::TextBox,        "Frame1",       kInstructions,
+                120,   600,   8655,  5535,  kArial9,     kWhite,         kPanelGreen,    kMultiLine | kVScroll,                    10,
+                "Points to keep in mind before playing"},
+            {"Command2",          Kind::CommandButton,  "Frame1",       "Cancel",
+                6120,  6240,  1200,  325,   kArial10,    kDefaultColour, kDefaultColour, kGraphical,                               11},
+            {"cmdContinue",       Kind::CommandButton,  "Frame1",       "Continue",
+                7440,  6240,  1200,  325,   kArial10,    kDefaultColour, kDefaultColour, kGraphical,                               0},
+            // Set-change panel
+            {"frSetChange",       Kind::Frame,          nullptr,        nullptr,
+                10560, 1560,  8535,  6525,  kInherit,    kDefaultColour, kPanelGreen,    kHidden,                                  -1,
+                "Score Summary"},
+            {"Label5",            Kind::Label,          "frSetChange",  "Score Summary",
+                3240,  0,     1995,  285,   kArial12Bold, kYellow,       kDefaultColour, kAutoSize | kWordWrap,                    -1},
+            {"lblSetFinish",      Kind::Label,          "frSetChange",  "Mashallah",
+                120,   360,   8115,  270,   kArial12,    kWhite,         kDefaultColour, kAutoSize | kWordWrap,                    -1},
+            {"Label3",            Kind::Label,          "frSetChange",  "Motivational Tip",
+                3240,  1680,  1995,  285,   kArial12Bold, kYellow,       kDefaultColour, kAutoSize | kWordWrap,                    -1},
+            {"lblBooster",        Kind::Label,          "frSetChange",  "Mashallah",
+                120,   2040,  8475,  270,   kArial12,    rgb(128, 255, 128), kDefaultColour, kAutoSize | kWordWrap,                -1},
+            {"cmdWrongAnswers",   Kind::CommandButton,  "frSetChange",  "Show Wrong Answers",
+                3360,  5520,  2040,  325,   kArial8,     kDefaultColour, kDefaultColour, kGraphical | kHidden,                     14},
+            {"Command3",          Kind::CommandButton,  "frSetChange",  "Exit",
+                6480,  6360,  1080,  325,   kArial8,     kDefaultColour, kDefaultColour, kGraphical,                               13},
+            {"Command1",          Kind::CommandButton,  "frSetChange",  "Continue",
+                7680,  6360,  960,   325,   kArial8,     kDefaultColour, kDefaultColour, kGraphical,                               12},
+            // Review of the wrong answers, over the set-change panel's place;
+            // the rows are stacked at run time under each word's picture.
+            {"frWrongAnswers",    Kind::Frame,          nullptr,        nullptr,
+                400,   925,   8835,  6765,  kInherit,    kDefaultColour, kPanelGreen,    kHidden,                                  -1,
+                "Wrong Answers"},
+            {"lblWrongTitle",     Kind::Label,          "frWrongAnswers", "Wrong Answers",
+                3240,  0,     1995,  285,   kArial12Bold, kYellow,       kDefaultColour, kAutoSize | kWordWrap,                    -1},
+            {"lblWrongPage",      Kind::Label,          "frWrongAnswers", "",
+                120,   360,   8595,  255,   kArial9,     kWhite,         kDefaultColour, kCentred,                                 -1},
+            {"imgWrongWord_0",    Kind::Image,          "frWrongAnswers", nullptr,
+                4320,  720,   0,     0,     kInherit,    kDefaultColour, kDefaultColour, 0,                                        -1,
+                nullptr, "A word answered wrongly"},
+            {"lblWrongAnswer_0",  Kind::Label,          "frWrongAnswers", "",
+                120,   1560,  8595,  285,   kArial12Bold, kYellow,       kDefaultColour, kAutoSize | kWordWrap | kCentred,         -1},
+            {"lblWrongExample_0", Kind::Label,          "frWrongAnswers", "",
+                120,   1860,  8595,  270,   kArial10,    kWhite,         kDefaultColour, kAutoSize | kWordWrap | kCentred,         -1},
+            {"imgWrongWord_1",    Kind::Image,          "frWrongAnswers", nullptr,
+                4320,  2520,  0,     0,     kInherit,    kDefaultColour, kDefaultColour, 0,                                        -1,
+                nullptr, "A word answered wrongly"},
+            {"lblWrongAnswer_1",  Kind::Label,          "frWrongAnswers", "",
+                120,   3360,  8595,  285,   kArial12Bold, kYellow,       kDefaultColour, kAutoSize | kWordWrap | kCentred,         -1},
+            {"lblWrongExample_1", Kind::Label,          "frWrongAnswers", "",
+                120,   3660,  8595,  270,   kArial10,    kWhite,         kDefaultColour, kAutoSize | kWordWrap | kCentred,         -1},
+            {"imgWrongWord_2",    Kind::Image,          "frWrongAnswers", nullptr,
+                4320,  4320,  0,     0,     kInherit,    kDefaultColour, kDefaultColour, 0,                                        -1,
+                nullptr, "A word answered wrongly"},
+            {"lblWrongAnswer_2",  Kind::Label,          "frWrongAnswers", "",
+                120,   5160,  8595,  285,   kArial12Bold, kYellow,       kDefaultColour, kAutoSize | kWordWrap | kCentred,         -1},
+            {"lblWrongExample_2", Kind::Label,          "frWrongAnswers", "",
+                120,   5460,  8595,  270,   kArial10,    kWhite,         kDefaultColour, kAutoSize | kWordWrap | kCentred,         -1},
+            {"cmdWrongPrevious",  Kind::CommandButton,  "frWrongAnswers", "Previous",
+                240,   6360,  1200,  325,   kArial8,     kDefaultColour, kButtonGreen,   kGraphical,                               16},
+            {"cmdWrongNext",      Kind::CommandButton,  "frWrongAnswers", "Next",
+                1560,  6360,  1200,  325,   kArial8,     kDefaultColour, kButtonGreen,   kGraphical,                               17},
+            {"cmdWrongBack",      Kind::CommandButton,  "frWrongAnswers", "Back to Score Summary",
+                6360,  6360,  2280,  325,   kArial8,     kDefaultColour, kButtonGreen,   kGraphical,                               15},
+        }};
+    // clang-format on
+    return design;
+}

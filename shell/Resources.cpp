@@ -1,8 +1,0 @@
-#include "shell/Resources.h"
-
-#include <QtGlobal>
-
-void initResources() {
-    Q_INIT_RESOURCE(assets);
-    Q_INIT_RESOURCE(decoded);
-}

@@ -1,7 +1,0 @@
-#pragma once
-
-#include "shell/toolkit/Design.h"
-
-// The stored design of the quiz window: every control with its place, look and
-// stored text, before the window's load step changes anything.
-const tk::FormDesign& frmMainQuiz2Design();

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "shell/toolkit/Design.h"
-
-// The stored design of the start window.
-const tk::FormDesign& frmStartDesign();

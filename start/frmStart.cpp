@@ -1,0 +1,45 @@
+#include "start/frmStart.h"
+
+#include <QTextDocument>
+
+#include "program/CloseGuard.h"
+#include "quiz/frmMainQuiz2.h"
+#include "start/frmStartDesign.h"
+#include "wordlists/frmLessons.h"
+
+frmStart::frmStart()
+    : tk::Form(frmStartDesign()),
+      cmdMainQuiz(control<tk::CommandButton>("cmdMainQuiz")),
+      cmdLessons(control<tk::CommandButton>("cmdLessons")),
+      cmdExit(control<tk::CommandButton>("cmdExit")),
+      Text1(control<tk::TextBox>("Text1")) {
+    connect(cmdMainQuiz, &QPushButton::clicked, this, &frmStart::cmdMainQuiz_Click);
+    connect(cmdLessons, &QPushButton::clicked, this, &frmStart::cmdLessons_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmStart::cmdExit_Click);
+    // The two lines of the address text need the box's whole height.
+    Text1->document()->setDocumentMargin(0);
+}
+
+void frmStart::Form_Load() {
+    for (tk::CommandButton* button : {cmdMainQuiz, cmdLessons, cmdExit})
+        button->setBackColor(tk::rgb(204, 255, 0));
+    Text1->setBackColor(tk::rgb(0, 81, 0));
+}
+
+void frmStart::cmdMainQuiz_Click() {
+    tk::Forms::get<frmMainQuiz2>().Show();
+    tk::Forms::Unload(*this);
+}
+
+void frmStart::cmdLessons_Click() {
+    tk::Forms::get<frmLessons>().Show();
+    Hide();
+}
+
+void frmStart::cmdExit_Click() {
+    tk::Forms::End();
+}
+
+void frmStart::Form_QueryUnload(bool& cancel, int unloadMode) {
+    refuseUserClose(cancel, unloadMode);
+}

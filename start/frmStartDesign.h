@@ -1,0 +1,6 @@
+#pragma once
+
+#include "toolkit/Design.h"
+
+// The stored design of the start window.
+const tk::FormDesign& frmStartDesign();

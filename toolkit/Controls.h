@@ -1,0 +1,186 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "toolkit/Design.h"
+
+// The controls the windows are built from. Each keeps the properties its
+// handlers read and write; colours are tk::Colour values, geometry is set
+// through the twips helpers of Twips.h.
+namespace tk {
+
+enum class BackStyle { Transparent = 0, Opaque = 1 };
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+    // An auto-size label has its new size as soon as this returns.
+    void setCaption(const QString& caption);
+    QString caption() const;
+    void setAutoSize(bool on);
+    void setWordWrap(bool on);
+    void setBackStyle(BackStyle style);
+    void setBackColor(Colour c);
+    void setForeColor(Colour c);
+    Colour backColor() const;
+    Colour foreColor() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;  // a new font refits an auto-size label
+
+private:
+    void fitToCaption();
+    int textFlags() const;
+    bool autoSize_ = false;
+    bool wordWrap_ = false;
+    BackStyle backStyle_ = BackStyle::Transparent;
+    Colour back_ = kSysButtonFace;
+    Colour fore_ = kSysButtonText;
+};
+
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(QWidget* parent = nullptr);
+    void setCaption(const QString& caption);  // '&' marks the access key
+    QString caption() const;
+    void setGraphical(bool on);
+    void setBackColor(Colour c);  // shows in graphical style only
+    Colour backColor() const;
+
+signals:
+    // The character of a key pressed while the button has the focus.
+    void keyPress(QChar key);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void updateLook();
+    bool graphical_ = false;
+    Colour back_ = kSysButtonFace;
+};
+
+// A panel; hiding it hides what it holds.
+class Frame : public QFrame {
+    Q_OBJECT
+public:
+    explicit Frame(QWidget* parent = nullptr);
+    void setBackColor(Colour c);
+};
+
+class TextBox : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+    void setText(const QString& text);  // line breaks as "\r\n"
+    QString text() const;
+    void setBackColor(Colour c);
+    void setForeColor(Colour c);
+    void setCentred(bool on);
+    void setVerticalScrollBar(bool on);
+
+private:
+    void applyAlignment();
+    bool centred_ = false;
+};
+
+// Shows a picture at the picture's own size.
+class Image : public QLabel {
+    Q_OBJECT
+public:
+    explicit Image(QWidget* parent = nullptr);
+    // The control takes the picture's size at once; `shows` is what the
+    // picture shows, in words, for a screen reader (empty for nothing).
+    void setPicture(const QPixmap& picture, const QString& shows = QString());
+    QPixmap picture() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// A picture at its own size inside a flat one-pixel border.
+class PictureBox : public QLabel {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+    // The control takes picture + border at once; `shows` as for an Image.
+    void setPicture(const QPixmap& picture, const QString& shows = QString());
+    QPixmap picture() const;
+    void setBackColor(Colour c);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// An outline rectangle; it never takes the mouse.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    explicit Shape(QWidget* parent = nullptr);
+    void setBorderColor(Colour c);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    Colour border_ = 0;
+};
+
+// One option of an array of four (members of one array share their parent and
+// the name before the underscore). A disabled option keeps drawing its own
+// back and text colours, so answer feedback stays readable.
+class OptionButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    OptionButton(int index, QWidget* parent = nullptr);
+    int index() const { return index_; }
+    void setCaption(const QString& caption);
+    QString caption() const;
+    // Selecting clears the other members and raises Click(index); clearing raises nothing.
+    void setValue(bool selected);
+    bool value() const { return value_; }
+    void setBackStyle(BackStyle style);
+    BackStyle backStyle() const { return backStyle_; }
+    void setBackColor(Colour c);
+    Colour backColor() const { return back_; }
+    void setForeColor(Colour c);
+    Colour foreColor() const { return fore_; }
+    QSize sizeHint() const override;
+
+signals:
+    void Click(int index);
+    void MouseMove(int index);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void nextCheckState() override;
+    void checkStateSet() override;
+
+private:
+    int index_;
+    bool value_ = false;
+    BackStyle backStyle_ = BackStyle::Transparent;
+    Colour back_ = kSysButtonFace;
+    Colour fore_ = kSysButtonText;
+};
+
+class ProgressBar : public QProgressBar {
+    Q_OBJECT
+public:
+    explicit ProgressBar(QWidget* parent = nullptr);
+    void setValueF(float value);  // rounded to the nearest step
+};
+
+}  // namespace tk

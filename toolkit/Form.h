@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+#include <functional>
+#include <typeindex>
+#include <vector>
+
+#include "toolkit/Design.h"
+
+namespace tk {
+
+// Why a window is asked to unload.
+constexpr int vbFormControlMenu = 0;  // the user's close box, system menu or close key
+constexpr int vbFormCode = 1;         // the program's own Unload
+
+// A top-level window built from its stored design. A window object lives from
+// its load to its unload; loading it again builds it afresh from the design.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const FormDesign& design);
+    ~Form() override;
+
+    void Show();  // never modal
+    void Hide();
+
+    // Outer position and size in twips. The outer size is the client area plus
+    // a fixed frame allowance, so moving one window onto another's place and
+    // size gives it the same client area on every platform.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void Move(double left, double top, double width, double height);
+    void setSize(double width, double height);
+
+    static constexpr int kFrameWidthTwips = 90;    // outer width minus client width
+    static constexpr int kFrameHeightTwips = 375;  // outer height minus client height
+
+    // The control named in the design; throws std::logic_error if there is none
+    // of that name and type.
+    template <class T>
+    T* control(const QString& name) const {
+        T* c = findChild<T*>(name);
+        if (!c) missingControl(name);
+        return c;
+    }
+
+protected:
+    friend class Forms;
+    virtual void Form_Load() {}
+    // Cancel set to true keeps the window; unloadMode is vbFormControlMenu or vbFormCode.
+    virtual void Form_QueryUnload(bool& cancel, int unloadMode) {
+        Q_UNUSED(cancel);
+        Q_UNUSED(unloadMode);
+    }
+    virtual void Form_Unload() {}
+    // The pointer moved over the window's own surface, not over a control.
+    virtual void Form_MouseMove() {}
+
+    void closeEvent(QCloseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    [[noreturn]] void missingControl(const QString& name) const;
+    QImage background_;
+    Colour back_;
+};
+
+// The program's windows: each exists at most once and is not loaded, loaded
+// and hidden, or loaded and shown.
+class Forms {
+public:
+    // The loaded window of type F; loads it hidden (running its Form_Load) if
+    // it is not loaded yet, as reading any of its controls does.
+    template <class F>
+    static F& get() {
+        if (Form* f = find(typeid(F))) return static_cast<F&>(*f);
+        return static_cast<F&>(load(typeid(F), [] { return new F; }));
+    }
+    template <class F>
+    static bool isLoaded() {
+        return find(typeid(F)) != nullptr;
+    }
+    static bool isLoaded(const Form& form);
+
+    // Asks the window (vbFormCode), unloads it unless it cancels, and ends the
+    // program when no window is loaded any more. Returns whether it unloaded.
+    // Safe to call from the window's own handlers.
+    static bool Unload(Form& form);
+
+    // Ends the program at once: every window goes without QueryUnload or Unload.
+    static void End();
+    static bool hasEnded();
+
+    // What ending the program does; by default it quits the event loop. Tests
+    // replace it to watch the end without leaving the test.
+    static void setEndHandler(std::function<void()> handler);
+    // Unloads everything silently and forgets the end, for the next test.
+    static void resetForTesting();
+
+    // Every loaded window, in load order.
+    static std::vector<Form*> loaded();
+
+private:
+    friend class Form;
+    static Form* find(std::type_index type);
+    static Form& load(std::type_index type, const std::function<Form*()>& create);
+    // Runs Form_Unload and removes the window; the question was already asked.
+    static void unloadAsked(Form& form);
+    static void end();
+};
+
+}  // namespace tk

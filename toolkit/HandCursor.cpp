@@ -1,0 +1,34 @@
+#include "toolkit/HandCursor.h"
+
+#include <QFile>
+#include <QPixmap>
+#include <QtEndian>
+
+namespace tk {
+
+namespace {
+
+// A cursor file starts with a 6-byte directory header (type 2 for cursors)
+// followed by entries whose bytes 4 to 7 hold the hot spot's x and y.
+constexpr int kType = 2;
+constexpr int kHotSpotX = 10;
+constexpr int kHotSpotY = 12;
+
+quint16 readWord(const QByteArray& data, int offset) {
+    return qFromLittleEndian<quint16>(data.constData() + offset);
+}
+
+}  // namespace
+
+QCursor handCursor() {
+    QFile file(QStringLiteral(":/assets/hand.cur"));
+    if (!file.open(QIODevice::ReadOnly)) return QCursor(Qt::PointingHandCursor);
+    const QByteArray data = file.readAll();
+    QPixmap picture;
+    if (data.size() < kHotSpotY + 2 || readWord(data, kType) != 2 ||
+        !picture.loadFromData(data, "cur"))
+        return QCursor(Qt::PointingHandCursor);
+    return QCursor(picture, readWord(data, kHotSpotX), readWord(data, kHotSpotY));
+}
+
+}  // namespace tk

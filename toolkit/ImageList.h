@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QStringList>
+#include <vector>
+
+#include "toolkit/Design.h"
+
+namespace tk {
+
+// Pictures counted from 1, each decoded the first time it is asked for and
+// returned at its own size. The fixed image size and back colour are kept as
+// the list's stored properties; nothing draws through them.
+class ImageList {
+public:
+    ImageList(QStringList resourcePaths, QSize imageSize, Colour backColor);
+    int count() const;
+    QPixmap ListImages(int i) const;  // throws std::out_of_range outside 1..count()
+    QSize imageSize() const { return imageSize_; }
+    Colour backColor() const { return backColor_; }
+
+private:
+    QStringList paths_;
+    QSize imageSize_;
+    Colour backColor_;
+    mutable std::vector<QPixmap> cache_;
+};
+
+}  // namespace tk

@@ -1,0 +1,135 @@
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "toolkit/Controls.h"
+#include "toolkit/FocusRectangle.h"
+#include "toolkit/Twips.h"
+
+namespace tk {
+
+namespace {
+
+constexpr int kIndicator = 13;  // diameter of the round indicator, pixels
+constexpr int kGap = 5;         // between indicator and caption
+
+QString arrayName(const QObject* o) {
+    const QString name = o->objectName();
+    return name.left(name.lastIndexOf(QLatin1Char('_')));
+}
+
+}  // namespace
+
+OptionButton::OptionButton(int index, QWidget* parent) : QAbstractButton(parent), index_(index) {
+    setCheckable(true);
+    setAutoExclusive(false);  // the array clears its members itself, see setValue
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void OptionButton::setCaption(const QString& caption) {
+    setText(caption);
+    setAccessibleName(caption);
+    update();
+}
+
+QString OptionButton::caption() const {
+    return text();
+}
+
+void OptionButton::setValue(bool selected) {
+    const bool changed = selected != value_;
+    value_ = selected;
+    if (isChecked() != selected) setChecked(selected);
+    update();
+    if (!selected) return;
+    if (QWidget* parent = parentWidget()) {
+        const QString array = arrayName(this);
+        for (OptionButton* member :
+             parent->findChildren<OptionButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (member != this && member->value_ && arrayName(member) == array)
+                member->setValue(false);
+        }
+    }
+    if (changed && isEnabled()) emit Click(index_);
+}
+
+void OptionButton::setBackStyle(BackStyle style) {
+    backStyle_ = style;
+    update();
+}
+
+void OptionButton::setBackColor(Colour c) {
+    back_ = c;
+    update();
+}
+
+void OptionButton::setForeColor(Colour c) {
+    fore_ = c;
+    update();
+}
+
+QSize OptionButton::sizeHint() const {
+    const QSize text = fontMetrics().size(Qt::TextSingleLine, caption());
+    return QSize(kIndicator + kGap + text.width() + 2, std::max(kIndicator, text.height()) + 2);
+}
+
+// The style's radio button would grey the caption of a disabled option; the
+// answer feedback lives on disabled options, so the caption keeps ForeColor.
+void OptionButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (backStyle_ == BackStyle::Opaque)
+        painter.fillRect(rect(), toQColor(back_, palette().color(QPalette::Button)));
+
+    const QRectF ring(1.5, (height() - kIndicator) / 2.0 + 0.5, kIndicator - 1, kIndicator - 1);
+    const bool enabled = isEnabled();
+    painter.setPen(enabled ? QColor(64, 64, 64) : QColor(150, 150, 150));
+    painter.setBrush(enabled ? QColor(255, 255, 255) : QColor(225, 225, 225));
+    painter.drawEllipse(ring);
+    if (value_) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(enabled ? QColor(0, 0, 0) : QColor(128, 128, 128));
+        painter.drawEllipse(ring.center(), 2.5, 2.5);
+    }
+
+    const QRect textArea(kIndicator + kGap, 0, width() - kIndicator - kGap, height());
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    painter.setPen(toQColor(fore_, palette().color(QPalette::ButtonText)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawText(textArea, flags, caption());
+
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        drawFocusRectangle(painter,
+                           painter.boundingRect(textArea, flags, caption()).adjusted(-2, -1, 2, 1),
+                           painter.pen().color());
+    }
+}
+
+void OptionButton::mouseMoveEvent(QMouseEvent* e) {
+    if (isEnabled()) emit MouseMove(index_);
+    QAbstractButton::mouseMoveEvent(e);
+}
+
+// Space selects at once, like a click.
+void OptionButton::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+        if (!value_) setValue(true);
+        e->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(e);
+}
+
+// A click selects; clicking the selected option leaves it selected.
+void OptionButton::nextCheckState() {
+    if (!value_) setValue(true);
+}
+
+// Keeps Value in step when the checked state is set through QAbstractButton.
+void OptionButton::checkStateSet() {
+    if (isChecked() != value_) setValue(isChecked());
+}
+
+}  // namespace tk

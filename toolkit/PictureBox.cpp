@@ -1,0 +1,45 @@
+#include <QPainter>
+
+#include "toolkit/Controls.h"
+#include "toolkit/PictureDrawing.h"
+#include "toolkit/Twips.h"
+
+namespace tk {
+
+namespace {
+constexpr int kBorder = 1;  // pixels on each side
+}
+
+PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(kBorder);
+    setMargin(0);
+    // A picture box is a tab stop and can hold the focus.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::setPicture(const QPixmap& picture, const QString& shows) {
+    setPixmap(picture);
+    setAccessibleName(shows);
+    resize(picture.deviceIndependentSize().toSize() + QSize(2 * kBorder, 2 * kBorder));
+}
+
+QPixmap PictureBox::picture() const {
+    return pixmap();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    drawPicture(painter, contentsRect().topLeft(), pixmap());
+}
+
+void PictureBox::setBackColor(Colour c) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toQColor(c, pal.color(QPalette::Window)));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+}  // namespace tk

@@ -1,0 +1,32 @@
+#include "toolkit/PictureDrawing.h"
+
+#include <type_traits>
+
+namespace tk {
+
+namespace {
+
+// Unscaled, the picture is copied pixel for pixel whatever the hint says.
+template <typename Picture>
+void drawSmoothly(QPainter& painter, QPoint at, const Picture& picture) {
+    if (picture.isNull()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if constexpr (std::is_same_v<Picture, QPixmap>)
+        painter.drawPixmap(at, picture);
+    else
+        painter.drawImage(at, picture);
+    painter.restore();
+}
+
+}  // namespace
+
+void drawPicture(QPainter& painter, QPoint at, const QPixmap& picture) {
+    drawSmoothly(painter, at, picture);
+}
+
+void drawPicture(QPainter& painter, QPoint at, const QImage& picture) {
+    drawSmoothly(painter, at, picture);
+}
+
+}  // namespace tk

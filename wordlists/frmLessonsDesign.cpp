@@ -1,0 +1,119 @@
+#include "wordlists/frmLessonsDesign.h"
+
+#include "wordlists/ListRanges.h"
+
+using namespace tk;
+
+namespace {
+
+ControlDesign option(const char* name, int top, int tabIndex) {
+    return {name,
+            Kind::OptionButton,
+            nullptr,
+            "",
+            1320,
+            top,
+            5355,
+            330,
+            {"Arial", 9.75},
+            rgb(255, 255, 255),
+            kDefaultColour,
+            kHidden | kHandCursor,
+            tabIndex};
+}
+
+}  // namespace
+
+const FormDesign& frmLessonsDesign() {
+    static const FontSpec kButtonFont{"Arial", 9.75};
+    static const FormDesign design{
+        "frmLessons",
+        "Lessons",
+        9630,
+        8325,
+        rgb(0, 128, 0),
+        nullptr,
+        {"Arial", 8.25},
+        {
+            {"Label1",
+             Kind::Label,
+             nullptr,
+             "Word Lists",
+             3720,
+             960,
+             2175,
+             330,
+             {"Arial", 12, true},
+             kDefaultColour,
+             kDefaultColour,
+             kCentred | kOpaque},
+            {"picLessons",
+             Kind::PictureBox,
+             nullptr,
+             ":/assets/list01-first.jpg",
+             10920,
+             2160,
+             8430,
+             5880,
+             {},
+             kDefaultColour,
+             kSysWindow,
+             0,
+             0,
+             nullptr,  // named after the list it shows
+             "The words of the list with their meanings, examples and counts"},
+            {"lblQuestion",
+             Kind::Label,
+             nullptr,
+             "What is the basic meaning of the word",
+             1080,
+             2280,
+             7785,
+             285,
+             {"Arial", 12, true},
+             rgb(255, 255, 255),
+             kDefaultColour,
+             kAutoSize | kWordWrap | kHidden},
+            {"Image1",
+             Kind::Image,
+             nullptr,
+             nullptr,
+             4680,
+             2880,
+             0,
+             0,
+             {},
+             kDefaultColour,
+             kDefaultColour,
+             kHidden,
+             -1,
+             nullptr,
+             "The Arabic word of the question"},
+            option("OptionButton1_0", 3840, 10),
+            option("OptionButton1_1", 4320, 9),
+            option("OptionButton1_2", 4800, 8),
+            option("OptionButton1_3", 5280, 7),
+            {"cmdBackToLessons", Kind::CommandButton, nullptr, "Back to Word Lists", 5640, 6720,
+             1815, 375, kButtonFont, kDefaultColour, kSysButtonFace, kGraphical | kHidden, 6},
+            {"cmdNext", Kind::CommandButton, nullptr, "Next", 7560, 6720, 1455, 375, kButtonFont,
+             kDefaultColour, kSysButtonFace, kGraphical | kHidden, 5},
+            // The bottom row lies above the picture box, which a tall page reaches.
+            {"cmdPreviousLesson", Kind::CommandButton, nullptr, "Previous List", 728, 7800, 1575,
+             375, kButtonFont, kDefaultColour, kSysButtonFace, kGraphical, 2},
+            {"cmdFullQuiz", Kind::CommandButton, nullptr, "Game", 2728, 7800, 1935, 375,
+             kButtonFont, kDefaultColour, kSysButtonFace, kGraphical, 1},
+            {"cmdLessonQuiz", Kind::CommandButton, nullptr, "Quiz for this List", 5088, 7800, 1935,
+             375, kButtonFont, kDefaultColour, kSysButtonFace, kGraphical, 3},
+            {"cmdNextLesson", Kind::CommandButton, nullptr, "Next List", 7448, 7800, 1455, 375,
+             kButtonFont, kDefaultColour, kSysButtonFace, kGraphical, 4},
+        },
+    };
+    return design;
+}
+
+QStringList imgLessonsPictures() {
+    QStringList paths;
+    for (int n = 1; n <= wordlists::kListCount; ++n)
+        paths << QStringLiteral(":/assets/lists/%1.gif").arg(n, 2, 10, QLatin1Char('0'));
+    return paths;
+}
