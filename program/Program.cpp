@@ -5,11 +5,13 @@
 
 #include "program/FontWarmUp.h"
 #include "program/Resources.h"
+#include "program/Ways.h"
 #include "start/frmStart.h"
 #include "toolkit/Picture.h"
 
 void startProgram() {
     initResources();
+    connectWays();
     QIcon icon;
     for (const QPixmap& size : tk::loadPictures(QStringLiteral(":/assets/book.ico")))
         icon.addPixmap(size);

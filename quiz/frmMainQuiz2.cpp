@@ -426,10 +426,12 @@ void frmMainQuiz2::Command3_Click() {
     }
 }
 
-void frmMainQuiz2::Form_QueryUnload(bool& cancel, int unloadMode) {
-    if (unloadMode != tk::vbFormControlMenu) return;
-    tk::MsgBox("Use the options on the form to close ", tk::vbOKOnly | tk::vbInformation);
-    cancel = true;
+void frmMainQuiz2::cmdExit_Click() {
+    emit startWindowChosen();
+}
+
+void frmMainQuiz2::cmdLessons_Click() {
+    emit wordListsChosen();
 }
 
 void frmMainQuiz2::cmdWrongAnswers_Click() {

@@ -31,11 +31,15 @@ public:
     tk::ImageList& imgWords() { return imgWords_; }
     tk::ImageList& imgClues() { return imgClues_; }
 
+signals:
+    // The player chose to leave the game, for the start window or the word
+    // lists; the program asks and leads there.
+    void startWindowChosen();
+    void wordListsChosen();
+
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void Form_MouseMove() override;
-    void Form_Unload() override;
 
 private:
     void cmdContinue_Click();

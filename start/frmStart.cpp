@@ -2,10 +2,7 @@
 
 #include <QTextDocument>
 
-#include "program/CloseGuard.h"
-#include "quiz/frmMainQuiz2.h"
 #include "start/frmStartDesign.h"
-#include "wordlists/frmLessons.h"
 
 frmStart::frmStart()
     : tk::Form(frmStartDesign()),
@@ -27,19 +24,13 @@ void frmStart::Form_Load() {
 }
 
 void frmStart::cmdMainQuiz_Click() {
-    tk::Forms::get<frmMainQuiz2>().Show();
-    tk::Forms::Unload(*this);
+    emit quizChosen();
 }
 
 void frmStart::cmdLessons_Click() {
-    tk::Forms::get<frmLessons>().Show();
-    Hide();
+    emit wordListsChosen();
 }
 
 void frmStart::cmdExit_Click() {
-    tk::Forms::End();
-}
-
-void frmStart::Form_QueryUnload(bool& cancel, int unloadMode) {
-    refuseUserClose(cancel, unloadMode);
+    emit exitChosen();
 }

@@ -3,16 +3,20 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 
-// The start window: a menu over the title picture that leads to the game, to
-// the word lists, or out of the program.
+// The start window: a menu over the title picture. It says which of the game,
+// the word lists or the way out the player chose; the program leads there.
 class frmStart : public tk::Form {
     Q_OBJECT
 public:
     frmStart();
 
+signals:
+    void quizChosen();
+    void wordListsChosen();
+    void exitChosen();
+
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel, int unloadMode) override;
 
 private:
     void cmdMainQuiz_Click();

@@ -73,11 +73,16 @@ void Form::missingControl(const QString& name) const {
 void Form::closeEvent(QCloseEvent* e) {
     e->ignore();
     if (!Forms::isLoaded(*this)) return;
-    bool cancel = false;
-    Form_QueryUnload(cancel, vbFormControlMenu);
-    if (cancel || !Forms::isLoaded(*this)) return;
+    if (!mayUnload(vbFormControlMenu) || !Forms::isLoaded(*this)) return;
     Forms::unloadAsked(*this);
     e->accept();
+}
+
+bool Form::mayUnload(int unloadMode) {
+    bool cancel = false;
+    Form_QueryUnload(cancel, unloadMode);
+    if (!cancel) emit QueryUnload(cancel, unloadMode);
+    return !cancel;
 }
 
 // Movement over a control belongs to that control, even where Qt hands it on.

@@ -47,6 +47,13 @@ public:
         return c;
     }
 
+signals:
+    // After the window's own Form_QueryUnload let it go: whoever else decides
+    // whether it may unload sets cancel to keep it.
+    void QueryUnload(bool& cancel, int unloadMode);
+    // After the window's own Form_Unload, while it is still loaded.
+    void Unloading();
+
 protected:
     friend class Forms;
     virtual void Form_Load() {}
@@ -65,6 +72,8 @@ protected:
 
 private:
     [[noreturn]] void missingControl(const QString& name) const;
+    // Form_QueryUnload, then QueryUnload unless the window kept itself.
+    bool mayUnload(int unloadMode);
     QImage background_;
     Colour back_;
 };
@@ -98,7 +107,11 @@ public:
     // What ending the program does; by default it quits the event loop. Tests
     // replace it to watch the end without leaving the test.
     static void setEndHandler(std::function<void()> handler);
-    // Unloads everything silently and forgets the end, for the next test.
+    // Runs for every window as it loads, before its Form_Load, whoever asked
+    // for it: where the program connects a window to the others.
+    static void setLoadHook(std::function<void(Form&)> hook);
+    // Unloads everything silently and forgets the end and the load hook, for
+    // the next test.
     static void resetForTesting();
 
     // Every loaded window, in load order.

@@ -19,6 +19,7 @@ struct Registry {
     std::vector<Entry> entries;  // in load order
     bool ended = false;
     std::function<void()> endHandler = [] { QCoreApplication::exit(0); };
+    std::function<void(Form&)> loadHook;
 };
 
 Registry& registry() {
@@ -58,6 +59,7 @@ Form& Forms::load(std::type_index type, const std::function<Form*()>& create) {
     Form* form = create();
     // Registered before Form_Load so that the handler's own references find it.
     registry().entries.push_back({type, form});
+    if (registry().loadHook) registry().loadHook(*form);
     form->Form_Load();
     return *form;
 }
@@ -70,15 +72,14 @@ bool Forms::isLoaded(const Form& form) {
 
 bool Forms::Unload(Form& form) {
     if (!isLoaded(form)) return false;
-    bool cancel = false;
-    form.Form_QueryUnload(cancel, vbFormCode);
-    if (cancel || !isLoaded(form)) return false;
+    if (!form.mayUnload(vbFormCode) || !isLoaded(form)) return false;
     unloadAsked(form);
     return true;
 }
 
 void Forms::unloadAsked(Form& form) {
     form.Form_Unload();
+    emit form.Unloading();
     forget(form);
     form.hide();
     form.deleteLater();
@@ -105,10 +106,15 @@ void Forms::setEndHandler(std::function<void()> handler) {
     registry().endHandler = std::move(handler);
 }
 
+void Forms::setLoadHook(std::function<void(Form&)> hook) {
+    registry().loadHook = std::move(hook);
+}
+
 void Forms::resetForTesting() {
     discardAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     registry().ended = false;
+    registry().loadHook = {};
 }
 
 std::vector<Form*> Forms::loaded() {

@@ -15,11 +15,12 @@ export ZENTHAR_QURAN_JSON="$QURAN_DIR/package/dist/quran.json"
 export QT_QPA_PLATFORM=offscreen
 
 jobs="$(nproc)"
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The benchmarks are built here too, so that they keep building.
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTHAR_BENCHMARKS=ON
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZENTHAR_SANITIZE=ON -DZENTHAR_BENCHMARKS=OFF
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZENTHAR_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -27,7 +28,7 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 
 # The Debian package, built as a release is, and its contents checked.
 # Only the program is built: packing must not wait for the tests and tools.
-cmake -S . -B build-pkg -DCMAKE_BUILD_TYPE=Release -DZENTHAR_BENCHMARKS=OFF \
+cmake -S . -B build-pkg -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
 cmake --build build-pkg --target zenthar -j "$jobs"
 rm -f build-pkg/zenthar_*.deb

@@ -1,7 +1,5 @@
 #include "wordlists/frmLessons.h"
 
-#include "program/CloseGuard.h"
-#include "quiz/frmMainQuiz2.h"
 #include "toolkit/MsgBox.h"
 #include "toolkit/Twips.h"
 #include "wordlists/ListPageName.h"
@@ -108,12 +106,7 @@ void frmLessons::cmdBackToLessons_Click() {
 }
 
 void frmLessons::cmdFullQuiz_Click() {
-    tk::Forms::get<frmMainQuiz2>().Show();
-    Hide();
-}
-
-void frmLessons::Form_QueryUnload(bool& cancel, int unloadMode) {
-    refuseUserClose(cancel, unloadMode);
+    emit quizChosen();
 }
 
 void frmLessons::OptionButton1_MouseMove(int index) {

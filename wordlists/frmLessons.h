@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
@@ -16,6 +17,12 @@ public:
 
     tk::ImageList& imgLessons() { return imgLessons_; }
 
+    // Where the list quiz gets the picture of each word: the program lends it
+    // the quiz window's.
+    void setWordPictures(std::function<tk::ImageList&()> pictures) {
+        wordPictures_ = std::move(pictures);
+    }
+
     // The list quiz as it stands, for whoever needs to read it: the list on
     // screen, its first and last word, and the word the next question asks.
     struct ListQuiz {
@@ -26,9 +33,12 @@ public:
     };
     ListQuiz listQuiz() const { return {intLessonNo, intFirstWord, intLastWord, intWordNo}; }
 
+signals:
+    // The player asked for the game itself.
+    void quizChosen();
+
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void Form_MouseMove() override;
 
 private:
@@ -52,6 +62,7 @@ private:
     static constexpr tk::Colour kRestText = tk::rgb(255, 255, 255);
 
     tk::ImageList imgLessons_;
+    std::function<tk::ImageList&()> wordPictures_;
 
     tk::Label* Label1;
     tk::PictureBox* picLessons;

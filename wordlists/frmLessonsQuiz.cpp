@@ -2,7 +2,6 @@
 // screen, in word-number order, unscored.
 #include <cmath>
 
-#include "quiz/frmMainQuiz2.h"
 #include "toolkit/MsgBox.h"
 #include "toolkit/Twips.h"
 #include "vocabulary/ArabicText.h"
@@ -75,8 +74,7 @@ void frmLessons::presentQuestion() {
 
     // Centred for every question: a wide picture drawn from a narrow one's left
     // edge would run off the window.
-    Image1->setPicture(tk::Forms::get<frmMainQuiz2>().imgWords().ListImages(w),
-                       vocabulary::arabicWord(w));
+    Image1->setPicture(wordPictures_().ListImages(w), vocabulary::arabicWord(w));
     tk::setLeft(Image1,
                 static_cast<float>(Width()) / 2.0f - static_cast<float>(tk::Width(Image1)) / 2.0f);
 

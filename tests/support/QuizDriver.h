@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "program/Resources.h"
+#include "program/Ways.h"
 #include "quiz/frmMainQuiz2.h"
 #include "support/Player.h"
 #include "toolkit/Controls.h"
@@ -19,6 +20,7 @@ class QuizDriver {
 public:
     QuizDriver() {
         initResources();
+        connectWays();
         Random::setClockForTesting(Random::steppingClock(12 * 3600 * 1000, 1370));
         tk::Forms::setEndHandler([this] { ++ends_; });
     }

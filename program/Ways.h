@@ -1,0 +1,5 @@
+#pragma once
+
+// Connects every window, as it loads, to where its choices lead, and keeps the
+// player from closing one except by its own buttons.
+void connectWays();
