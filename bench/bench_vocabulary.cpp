@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "vocabulary/Module1.h"
+#include "vocabulary/WordData.h"
 
 static void BM_ShuffleOrder(benchmark::State& state) {
     for (auto _ : state) {
@@ -15,7 +16,7 @@ static void BM_PickDistractor(benchmark::State& state) {
     qint16 word = 1;
     for (auto _ : state) {
         benchmark::DoNotOptimize(Module1::PickDistractor(word, 2));
-        word = static_cast<qint16>(word % 123 + 1);
+        word = static_cast<qint16>(word % vocabulary::kWordCount + 1);
     }
 }
 BENCHMARK(BM_PickDistractor)->Unit(benchmark::kMicrosecond);

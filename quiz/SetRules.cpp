@@ -1,13 +1,14 @@
 #include "quiz/SetRules.h"
 
 #include "vocabulary/Module1.h"
+#include "vocabulary/WordData.h"
 
 namespace quiz {
 namespace {
 
 constexpr qint32 kSetLength = 12;
 constexpr qint16 kLastSet = 10;
-constexpr qint32 kQuestionCount = 123;
+constexpr qint32 kQuestionCount = vocabulary::kWordCount;
 
 // Last position of a set, 1 to 10.
 qint32 lastPosition(qint16 set) {

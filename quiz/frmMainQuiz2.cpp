@@ -8,12 +8,16 @@
 #include "quiz/Scoring.h"
 #include "quiz/SetRules.h"
 #include "quiz/frmMainQuiz2Design.h"
+#include "toolkit/AnswerMarks.h"
 #include "toolkit/Controls.h"
 #include "toolkit/MsgBox.h"
+#include "toolkit/Palette.h"
 #include "toolkit/Twips.h"
 #include "vocabulary/ArabicText.h"
 #include "vocabulary/Module1.h"
+#include "vocabulary/QuizTexts.h"
 #include "vocabulary/Random.h"
+#include "vocabulary/WordData.h"
 
 using Module1::intCount;
 using Module1::intOrder;
@@ -26,13 +30,10 @@ namespace {
 constexpr tk::Colour kWhite = rgb(255, 255, 255);
 constexpr tk::Colour kBlue = rgb(0, 0, 255);
 constexpr tk::Colour kYellow = rgb(255, 255, 0);
-constexpr tk::Colour kLime = rgb(204, 255, 0);
-constexpr tk::Colour kRed = rgb(255, 0, 0);
-constexpr tk::Colour kGreen = rgb(0, 255, 0);
 
 QStringList picturePaths(const char* folder) {
     QStringList paths;
-    for (int k = 1; k <= 123; ++k) {
+    for (int k = 1; k <= vocabulary::kWordCount; ++k) {
         paths << QString(":/assets/%1/%2.gif").arg(folder).arg(k, 3, 10, QLatin1Char('0'));
     }
     return paths;
@@ -104,7 +105,7 @@ frmMainQuiz2::frmMainQuiz2()
     lblCurrentScore = control<tk::Label>("lblCurrentScore");
     pbCurrentScore = control<tk::ProgressBar>("pbCurrentScore");
     // The bar's stored range: the highest score a whole run can reach.
-    pbCurrentScore->setRange(0, 41684);
+    pbCurrentScore->setRange(0, vocabulary::countTotal());
     lblMessage = control<tk::Label>("lblMessage");
     lblSetNo = control<tk::Label>("lblSetNo");
     lblQuestionNo = control<tk::Label>("lblQuestionNo");
@@ -147,11 +148,11 @@ void frmMainQuiz2::Form_Load() {
     setSize(9750, 8670);
     for (tk::CommandButton* button : {cmdExit, cmdNext, cmdLessons, cmdContinue, Command2, Command3,
                                       Command1, cmdWrongAnswers}) {
-        button->setBackColor(kLime);
+        button->setBackColor(tk::kLime);
     }
     lblSetNo->setBackColor(rgb(1, 163, 60));
     lblSetNo->setForeColor(rgb(178, 253, 4));
-    for (tk::Label* label : {Label4, Label2, lblMaxScore}) label->setForeColor(kLime);
+    for (tk::Label* label : {Label4, Label2, lblMaxScore}) label->setForeColor(tk::kLime);
     lblClue1->setBackColor(kYellow);
     lblClue21->setBackColor(kYellow);
 
@@ -182,26 +183,17 @@ void frmMainQuiz2::cmdContinue_Click() {
         "please think carefully before choosing or clicking the answer");
 }
 
-void frmMainQuiz2::ShowQuestion(const qint16& intQuestionNo, const qint16& intWord) {
-    lblQuestionNo->setCaption(num(intQuestionNo) + ".");
-    const qint16 n = intCount(intWord);
-    if (n != 0) {
-        lblQuestion->setCaption(
-            "What is the basic meaning of the following word which occurs atleast " + num(n) +
-            " times in the Quran? (Points=" + num(n) + ")");
-    } else {
-        lblQuestion->setCaption(
-            "What is the meaning of the following part of a word?  The count is already included "
-            "as part of other words.");
-    }
-    Image1->setPicture(imgWords_.ListImages(intWord), vocabulary::arabicWord(intWord));
+void frmMainQuiz2::ShowQuestion(qint16 questionNo, qint16 word) {
+    lblQuestionNo->setCaption(num(questionNo) + ".");
+    lblQuestion->setCaption(vocabulary::questionText(intCount(word), true));
+    Image1->setPicture(imgWords_.ListImages(word), vocabulary::arabicWord(word));
     tk::setLeft(Image1, float(tk::Left(lblQuestion)) + float(tk::Width(lblQuestion)) / 2.0f -
                             float(tk::Width(Image1)) / 2.0f);
     tk::setTop(Image1, float(tk::Top(lblQuestion)) + float(tk::Height(lblQuestion)));
 }
 
-void frmMainQuiz2::ShowChoices(const qint16& intWord) {
-    const QStringList c = strChoices(intWord).split(QLatin1Char(':'));
+void frmMainQuiz2::ShowChoices(qint16 word) {
+    const QStringList c = strChoices(word).split(QLatin1Char(':'));
 
     Random::RandomizeFromTimer();
     intCorrectOption = static_cast<qint16>(std::floor(4.0f * Random::Rnd()));
@@ -229,8 +221,8 @@ void frmMainQuiz2::ShowChoices(const qint16& intWord) {
     }
 }
 
-void frmMainQuiz2::ShowClues(const qint16& intWord) {
-    const qint16 n = intCount(intWord);
+void frmMainQuiz2::ShowClues(qint16 word) {
+    const qint16 n = intCount(word);
     lblClue1->setVisible(false);
     if (n != 0) {
         setCentredCaption(lblClue21, "You will get half points(=" + num(n) + "/ 2)");
@@ -238,8 +230,8 @@ void frmMainQuiz2::ShowClues(const qint16& intWord) {
     } else {
         lblClue21->setVisible(false);
     }
-    Image2->setPicture(imgClues_.ListImages(intWord), vocabulary::cluePhrase(intWord));
-    lblClue2->setCaption(strExample(intWord));
+    Image2->setPicture(imgClues_.ListImages(word), vocabulary::cluePhrase(word));
+    lblClue2->setCaption(strExample(word));
     lblClue2->setVisible(false);
     Image2->setVisible(true);
     tk::setLeft(Image2, float(tk::Left(cmdClue1)) + float(tk::Width(cmdClue1)) / 2.0f -
@@ -253,11 +245,8 @@ void frmMainQuiz2::ShowClues(const qint16& intWord) {
 
 void frmMainQuiz2::OptionButton1_Click(int Index) {
     blnAnswered = -1;
-    tk::OptionButton* correct = OptionButton1[intCorrectOption];
-    if (correct->value()) {
-        correct->setBackColor(kLime);
-        correct->setForeColor(kBlue);
-        correct->setCaption(correct->caption() + " (Correct)");
+    if (tk::markAnswer(OptionButton1[Index], OptionButton1[intCorrectOption],
+                       vocabulary::rightMark(), vocabulary::wrongMark())) {
         intCorrectCount += 1;
         const qint16 n = intCount(intWord);
         lngScore = Visible(lblClue2) ? quiz::HalfPointsScore(lngScore, n) : lngScore + n;
@@ -268,13 +257,6 @@ void frmMainQuiz2::OptionButton1_Click(int Index) {
                                wordsWhichOccur(intCorrectCount) + num(lngScore) +
                                " places in the Quran.");
     } else {
-        tk::OptionButton* chosen = OptionButton1[Index];
-        chosen->setBackColor(kRed);
-        chosen->setForeColor(kWhite);
-        chosen->setCaption(chosen->caption() + " (Wrong)");
-        correct->setBackStyle(tk::BackStyle::Opaque);
-        correct->setBackColor(kGreen);
-        correct->setCaption(correct->caption() + " (Correct)");
         if (intCorrectCount == 0) {
             lblMessage->setCaption(
                 "You have not answered any question correct, Please think carefully before "

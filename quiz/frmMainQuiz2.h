@@ -43,9 +43,9 @@ protected:
 
 private:
     void cmdContinue_Click();
-    void ShowQuestion(const qint16& intQuestionNo, const qint16& intWord);
-    void ShowChoices(const qint16& intWord);
-    void ShowClues(const qint16& intWord);
+    void ShowQuestion(qint16 questionNo, qint16 word);
+    void ShowChoices(qint16 word);
+    void ShowClues(qint16 word);
     void OptionButton1_Click(int Index);
     void OptionButton1_MouseMove(int Index);
     void cmdNext_KeyPress(QChar KeyAscii);

@@ -1,5 +1,10 @@
 #include "quiz/frmMainQuiz2Design.h"
 
+#include <QByteArray>
+
+#include "toolkit/Palette.h"
+#include "vocabulary/WordData.h"
+
 namespace {
 
 using namespace tk;
@@ -8,7 +13,6 @@ constexpr Colour kWhite = rgb(255, 255, 255);
 constexpr Colour kBlack = rgb(0, 0, 0);
 constexpr Colour kYellow = rgb(255, 255, 0);
 constexpr Colour kPanelGreen = rgb(0, 128, 0);
-constexpr Colour kButtonGreen = rgb(204, 255, 0);
 
 constexpr FontSpec kArial8{"Arial", 8.25};
 constexpr FontSpec kArial9{"Arial", 9};
@@ -82,6 +86,11 @@ constexpr const char* kInstructions =
 const FormDesign& frmMainQuiz2Design() {
     // Later rows lie above earlier ones: the panels come last so that a shown
     // panel covers the quiz beneath it.
+    // The totals are the word table's.
+    static const QByteArray totalQuestions =
+        "Total Questions = " + QByteArray::number(vocabulary::kWordCount);
+    static const QByteArray maxScore =
+        "Max Score = " + QByteArray::number(vocabulary::countTotal());
     // clang-format off
     static const FormDesign design{
         "frmMainQuiz2", "Zenthar Game", 9660, 8295, rgb(128, 128, 0), ":/assets/quiz.gif", kArial8,
@@ -112,9 +121,9 @@ const FormDesign& frmMainQuiz2Design() {
                 1920,  3480,  1455,  375,   kArial9,     kDefaultColour, kDefaultColour, kHidden,                                  6,
                 nullptr, "Shows the second clue, the English example; a right answer then earns half points"},
             // Score area
-            {"Label4",            Kind::Label,          nullptr,        "Total Questions = 123",
+            {"Label4",            Kind::Label,          nullptr,        totalQuestions.constData(),
                 5040,  1440,  1845,  225,   kArial9,     kSysWindowText, kDefaultColour, kAutoSize | kCentred,                     -1},
-            {"Label2",            Kind::Label,          nullptr,        "Max Score = 41684",
+            {"Label2",            Kind::Label,          nullptr,        maxScore.constData(),
                 7380,  1440,  1575,  225,   kArial9,     kWhite,         kDefaultColour, kAutoSize | kCentred,                     -1},
             {"lblMaxScore",       Kind::Label,          nullptr,        "",
                 8010,  1440,  75,    195,   kVerdana8,   kSysWindowText, kDefaultColour, kAutoSize | kCentred,                     -1},
@@ -214,11 +223,11 @@ const FormDesign& frmMainQuiz2Design() {
             {"lblWrongExample_2", Kind::Label,          "frWrongAnswers", "",
                 120,   5460,  8595,  270,   kArial10,    kWhite,         kDefaultColour, kAutoSize | kWordWrap | kCentred,         -1},
             {"cmdWrongPrevious",  Kind::CommandButton,  "frWrongAnswers", "Previous",
-                240,   6360,  1200,  325,   kArial8,     kDefaultColour, kButtonGreen,   kGraphical,                               16},
+                240,   6360,  1200,  325,   kArial8,     kDefaultColour, kLime,          kGraphical,                               16},
             {"cmdWrongNext",      Kind::CommandButton,  "frWrongAnswers", "Next",
-                1560,  6360,  1200,  325,   kArial8,     kDefaultColour, kButtonGreen,   kGraphical,                               17},
+                1560,  6360,  1200,  325,   kArial8,     kDefaultColour, kLime,          kGraphical,                               17},
             {"cmdWrongBack",      Kind::CommandButton,  "frWrongAnswers", "Back to Score Summary",
-                6360,  6360,  2280,  325,   kArial8,     kDefaultColour, kButtonGreen,   kGraphical,                               15},
+                6360,  6360,  2280,  325,   kArial8,     kDefaultColour, kLime,          kGraphical,                               15},
         }};
     // clang-format on
     return design;

@@ -3,6 +3,7 @@
 #include <QTextDocument>
 
 #include "start/frmStartDesign.h"
+#include "toolkit/Palette.h"
 
 frmStart::frmStart()
     : tk::Form(frmStartDesign()),
@@ -19,7 +20,7 @@ frmStart::frmStart()
 
 void frmStart::Form_Load() {
     for (tk::CommandButton* button : {cmdMainQuiz, cmdLessons, cmdExit})
-        button->setBackColor(tk::rgb(204, 255, 0));
+        button->setBackColor(tk::kLime);
     Text1->setBackColor(tk::rgb(0, 81, 0));
 }
 

@@ -79,10 +79,10 @@ struct FormDesign {
     FontSpec font;
     std::vector<ControlDesign> controls;  // later rows lie above earlier ones
 
-    // The row of the control named `name`, or nullptr.
-    const ControlDesign* find(const char* name) const {
+    // The row of the control named `controlName`, or nullptr.
+    const ControlDesign* find(const char* controlName) const {
         for (const ControlDesign& row : controls)
-            if (std::strcmp(row.name, name) == 0) return &row;
+            if (std::strcmp(row.name, controlName) == 0) return &row;
         return nullptr;
     }
 };

@@ -75,7 +75,10 @@ QString PickDistractor(qint16 intWord, qint16 intSlot) {
     if (intWord < 1 || intWord > kWordCount) return QString();
     Random::RandomizeFromTimer();
     if (intSlot < 0 || intSlot > 3) return QString();
+    return RedrawDistractor(intWord, intSlot);
+}
 
+QString RedrawDistractor(qint16 intWord, qint16 intSlot) {
     // The four bands other than the word's own, in increasing order; band E
     // is only drawn over its first 15 words.
     struct Band {
@@ -85,8 +88,7 @@ QString PickDistractor(qint16 intWord, qint16 intSlot) {
     static constexpr Band kBands[5] = {{1, 25}, {26, 25}, {51, 25}, {76, 25}, {101, 15}};
     const int ownBand = (intWord - 1) / 25;
     const int band = intSlot < ownBand ? intSlot : intSlot + 1;
-    const qint16 r = drawWord(kBands[band].range, kBands[band].first);
-    return strMeaning(r);
+    return strMeaning(drawWord(kBands[band].range, kBands[band].first));
 }
 
 void resetForTesting() {

@@ -43,6 +43,10 @@ void ShuffleOrder();
 // band), or the empty string for a word or slot out of range.
 QString PickDistractor(qint16 intWord, qint16 intSlot);
 
+// Another meaning from the band PickDistractor draws the slot from, with the
+// generator continued rather than reseeded; word and slot must be in range.
+QString RedrawDistractor(qint16 intWord, qint16 intSlot);
+
 // Back to the state at program start: empty tables, no order.
 void resetForTesting();
 

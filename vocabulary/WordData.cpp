@@ -387,4 +387,10 @@ const WordRow& builtInWord(int n) {
     return kRows[static_cast<std::size_t>(n - 1)];
 }
 
+int countTotal() {
+    int total = 0;
+    for (const WordRow& row : kRows) total += row.count;
+    return total;
+}
+
 }  // namespace vocabulary

@@ -18,4 +18,7 @@ struct WordRow {
 // Row of word number n, 1 to 123.
 const WordRow& builtInWord(int n);
 
+// The counts of all the words together: the most a whole run of the quiz can score.
+int countTotal();
+
 }  // namespace vocabulary

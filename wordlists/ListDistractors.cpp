@@ -1,27 +1,11 @@
 #include "wordlists/ListDistractors.h"
 
-#include <cmath>
-
 #include "vocabulary/Module1.h"
-#include "vocabulary/Random.h"
 
 namespace wordlists {
 namespace {
 
 constexpr int kMaxRedraws = 16;
-
-struct Band {
-    int first;
-    int range;
-};
-
-// The band PickDistractor draws slot from for word w: the slot-th band other
-// than w's own, with band E drawn over its first 15 words only.
-Band distractorBand(qint16 w, qint16 slot) {
-    static constexpr Band kBands[5] = {{1, 25}, {26, 25}, {51, 25}, {76, 25}, {101, 15}};
-    const int ownBand = (w - 1) / 25;
-    return kBands[slot < ownBand ? slot : slot + 1];
-}
 
 bool clashes(const QString& text, const QStringList& placed) {
     for (const QString& other : placed)
@@ -41,11 +25,8 @@ QString pickListDistractor(qint16 w, qint16 slot, const QStringList& placed) {
     // PickDistractor reseeds from the timer before its draw, so asking it again
     // within the same tick would repeat its answer: the redraws continue the
     // generator instead.
-    const Band band = distractorBand(w, slot);
-    for (int i = 0; i < kMaxRedraws && clashes(text, placed); ++i) {
-        const float product = static_cast<float>(band.range) * Random::Rnd();
-        text = Module1::strMeaning(static_cast<int>(std::floor(product)) + band.first);
-    }
+    for (int i = 0; i < kMaxRedraws && clashes(text, placed); ++i)
+        text = Module1::RedrawDistractor(w, slot);
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "wordlists/frmLessons.h"
 
 #include "toolkit/MsgBox.h"
+#include "toolkit/Palette.h"
 #include "toolkit/Twips.h"
 #include "wordlists/ListPageName.h"
 #include "wordlists/ListRanges.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr tk::Colour kButtonBack = tk::rgb(204, 255, 0);
 constexpr tk::Colour kHeadingBack = tk::rgb(1, 163, 60);
 constexpr tk::Colour kHeadingText = tk::rgb(178, 253, 4);
 constexpr tk::Colour kHighlightBack = tk::rgb(255, 255, 0);
@@ -52,7 +52,7 @@ frmLessons::frmLessons()
 void frmLessons::Form_Load() {
     for (tk::CommandButton* button :
          {cmdNextLesson, cmdPreviousLesson, cmdLessonQuiz, cmdFullQuiz, cmdNext, cmdBackToLessons})
-        button->setBackColor(kButtonBack);
+        button->setBackColor(tk::kLime);
     intLessonNo = 1;
     Label1->setBackColor(kHeadingBack);
     Label1->setForeColor(kHeadingText);

@@ -2,37 +2,16 @@
 // screen, in word-number order, unscored.
 #include <cmath>
 
+#include "toolkit/AnswerMarks.h"
 #include "toolkit/MsgBox.h"
 #include "toolkit/Twips.h"
 #include "vocabulary/ArabicText.h"
 #include "vocabulary/Module1.h"
+#include "vocabulary/QuizTexts.h"
 #include "vocabulary/Random.h"
 #include "wordlists/ListDistractors.h"
 #include "wordlists/ListRanges.h"
 #include "wordlists/frmLessons.h"
-
-namespace {
-
-constexpr tk::Colour kChosenCorrectBack = tk::rgb(204, 255, 0);
-constexpr tk::Colour kChosenCorrectText = tk::rgb(0, 0, 255);
-constexpr tk::Colour kChosenWrongBack = tk::rgb(255, 0, 0);
-constexpr tk::Colour kChosenWrongText = tk::rgb(255, 255, 255);
-constexpr tk::Colour kRevealedBack = tk::rgb(0, 255, 0);
-
-QString questionText(qint16 q, qint16 count) {
-    if (count != 0)
-        return QStringLiteral(
-                   "%1. What is the basic meaning of the following word which occurs atleast %2 "
-                   "times in the Quran? (Points=%2)")
-            .arg(q)
-            .arg(count);
-    return QStringLiteral(
-               "%1. What is the meaning of the following part of a word?  The count is already "
-               "included as part of other words")
-        .arg(q);
-}
-
-}  // namespace
 
 void frmLessons::cmdLessonQuiz_Click() {
     lblQuestion->setVisible(true);
@@ -59,7 +38,8 @@ void frmLessons::cmdLessonQuiz_Click() {
 
 void frmLessons::presentQuestion() {
     const qint16 w = intWordNo;
-    lblQuestion->setCaption(questionText(intQuestionNo, Module1::intCount(w)));
+    lblQuestion->setCaption(QStringLiteral("%1. ").arg(intQuestionNo) +
+                            vocabulary::questionText(Module1::intCount(w), false));
 
     intCorrectOption = static_cast<qint16>(std::floor(4.0f * Random::Rnd()));
     const QString meaning = Module1::strMeaning(w);
@@ -92,20 +72,8 @@ void frmLessons::presentQuestion() {
 
 void frmLessons::OptionButton1_Click(int index) {
     blnAnswered = true;
-    tk::OptionButton* correct = OptionButton1[intCorrectOption];
-    if (correct->value()) {
-        correct->setBackColor(kChosenCorrectBack);
-        correct->setForeColor(kChosenCorrectText);
-        correct->setCaption(correct->caption() + QStringLiteral(" (Correct)"));
-    } else {
-        tk::OptionButton* chosen = OptionButton1[index];
-        chosen->setBackColor(kChosenWrongBack);
-        chosen->setForeColor(kChosenWrongText);
-        chosen->setCaption(chosen->caption() + QStringLiteral(" (Wrong)"));
-        correct->setBackStyle(tk::BackStyle::Opaque);
-        correct->setBackColor(kRevealedBack);
-        correct->setCaption(correct->caption() + QStringLiteral(" (Correct)"));
-    }
+    tk::markAnswer(OptionButton1[index], OptionButton1[intCorrectOption], vocabulary::rightMark(),
+                   vocabulary::wrongMark());
     for (tk::OptionButton* option : OptionButton1) option->setEnabled(false);
 }
 

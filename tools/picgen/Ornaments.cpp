@@ -5,6 +5,8 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "toolkit/Palette.h"
+
 namespace picgen {
 
 const char* const kGameTitle = "Who Wants to Perlitane?";
@@ -14,7 +16,7 @@ const char* const kWebAddress = "www.example.org";
 const QColor kGold(226, 204, 110);
 
 namespace {
-const QColor kLime(204, 255, 0);
+const QColor kLime(tk::kLime);
 }  // namespace
 
 void drawTitleBanner(QPainter& p, const QRect& box, const Fonts& fonts, int titlePx,

@@ -5,6 +5,7 @@
 #include "FittedText.h"
 #include "Ornaments.h"
 #include "WindowPictures.h"
+#include "toolkit/Palette.h"
 
 namespace picgen {
 namespace {
@@ -102,7 +103,7 @@ void drawArea(QPainter& p, const QRect& area) {
     p.setPen(QPen(kGold, 2));
     p.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(204, 255, 0), 1));
+    p.setPen(QPen(QColor(tk::kLime), 1));
     p.drawRoundedRect(QRectF(area).adjusted(4.5, 4.5, -4.5, -4.5), 5, 5);
 }
 

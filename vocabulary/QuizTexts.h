@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// What the quizzes say about a question, in both the quiz window and the list quiz.
+namespace vocabulary {
+
+// The question on a word that occurs count times in the Qur'an, with the points
+// it is worth; a count of 0 marks a part of a word, already counted within other
+// words. The quiz window ends that sentence with a full stop, the list quiz not.
+QString questionText(qint16 count, bool fullStop);
+
+// Appended to the caption of the right option and of a wrong choice.
+QString rightMark();
+QString wrongMark();
+
+}  // namespace vocabulary
