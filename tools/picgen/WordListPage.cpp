@@ -61,7 +61,8 @@ QString englishExample(const vocabulary::ArabicRow& row, const QString& example,
     if (example.trimmed().isEmpty()) return {};
     // The instructions teach the reader that "::" marks an example from
     // outside the Qur'an.
-    QString text = row.fromQuran() ? example.trimmed() : QStringLiteral(":: ") + example.trimmed();
+    QString text =
+        row.quotesBeyondQuran() ? QStringLiteral(":: ") + example.trimmed() : example.trimmed();
     if (references && row.fromQuran()) text += QStringLiteral(" (%1)").arg(row.ref);
     return text;
 }
