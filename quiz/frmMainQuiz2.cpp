@@ -421,7 +421,8 @@ void frmMainQuiz2::Command2_Click() {
 }
 
 void frmMainQuiz2::Command3_Click() {
-    if (tk::MsgBox("Are you sure you do not want to continue?", tk::vbYesNo) == tk::vbYes) {
+    if (tk::MsgBox("Are you sure you do not want to continue?",
+                   tk::vbYesNo | tk::vbDefaultButton2) == tk::vbYes) {
         tk::Forms::Unload(*this);
     }
 }
@@ -430,6 +431,11 @@ void frmMainQuiz2::Form_QueryUnload(bool& cancel, int unloadMode) {
     if (unloadMode != tk::vbFormControlMenu) return;
     tk::MsgBox("Use the options on the form to close ", tk::vbOKOnly | tk::vbInformation);
     cancel = true;
+}
+
+// No panel covers the question, its options and the buttons below them.
+bool frmMainQuiz2::QuestionInView() const {
+    return !Visible(Frame1) && !Visible(frSetChange) && !Visible(frWrongAnswers);
 }
 
 void frmMainQuiz2::cmdWrongAnswers_Click() {

@@ -57,6 +57,8 @@ private:
     void cmdWrongBack_Click();
     void StartRun();
     void ResetScoreDisplay();
+    bool QuestionInView() const;
+    void StayOn();
 
     tk::ImageList imgWords_;
     tk::ImageList imgClues_;
