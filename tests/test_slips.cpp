@@ -159,6 +159,24 @@ private slots:
         QCOMPARE(boxes->pending(), 0);
     }
 
+    // Tab moves the focus off Next; the answer keys and n still work.
+    void theAnswerKeysWorkWhereverTheFocusIs_data() {
+        QTest::addColumn<QString>("focus");
+        for (const char* name : {"cmdLessons", "cmdExit", "cmdClue2", "OptionButton1_2"})
+            QTest::newRow(name) << QString(name);
+    }
+    void theAnswerKeysWorkWhereverTheFocusIs() {
+        QFETCH(QString, focus);
+        startPlaying();
+        form().findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
+        player::typeKey(Qt::Key_3, {}, "3");
+        QVERIFY(quiz->run().blnAnswered);
+        QCOMPARE(quiz->option(2)->value(), true);
+        player::typeKey(Qt::Key_N, {}, "n");
+        QCOMPARE(position(), 2);
+        QCOMPARE(boxes->count(), 1);  // the instructions' box only
+    }
+
     // The second press of a double click finds another control under the
     // pointer once the first click has changed the window: it clicks nothing.
     void theSecondPressOfADoubleClickClicksNothingNew_data() {

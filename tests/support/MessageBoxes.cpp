@@ -50,7 +50,8 @@ void MessageBoxes::poll() {
     if (!queue_.isEmpty()) {
         answer = queue_.dequeue();
     } else if (chooser_) {
-        answer.button = chooser_(box->standardButtons());
+        answer = chooser_(*box);
+        if (!box->isVisible()) return;  // fumbling with it answered it already
     } else if (!box->button(QMessageBox::Ok)) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected message box with no answer queued: ") +
                                 box->property("prompt").toString()),

@@ -29,8 +29,15 @@ public:
     void setReadingTime(int ms) { readingMs_ = ms; }
     // The most boxes that were on screen together.
     int mostOpenAtOnce() const { return mostOpen_; }
-    // Picks one of the box's buttons for every box that finds the queue empty.
-    using Chooser = std::function<QMessageBox::StandardButton(QMessageBox::StandardButtons)>;
+    // One way of answering a box: a click on a button, a key or the close box.
+    struct Answer {
+        QMessageBox::StandardButton button = QMessageBox::NoButton;
+        Qt::Key key = Qt::Key_unknown;  // instead of a button, when set
+        bool closeBox = false;
+    };
+    // Picks the answer for every box that finds the queue empty; it may do more
+    // to the box first, as a player fumbling with it does.
+    using Chooser = std::function<Answer(QMessageBox&)>;
     void answerUnqueuedWith(Chooser chooser) { chooser_ = std::move(chooser); }
     int pending() const { return static_cast<int>(queue_.size()); }
 
@@ -43,11 +50,6 @@ public:
     QList<QMessageBox::StandardButtons> buttonSets() const { return buttonSets_; }
 
 private:
-    struct Answer {
-        QMessageBox::StandardButton button = QMessageBox::NoButton;
-        Qt::Key key = Qt::Key_unknown;  // instead of a button, when set
-        bool closeBox = false;
-    };
     void poll();
     void record(QMessageBox* box);
     void give(QMessageBox* box, const Answer& answer);
