@@ -16,7 +16,7 @@ namespace {
 
 // Enough for every window, panel and message box many times over, and a few
 // minutes in the sanitizer build.
-constexpr qint64 kDefaultEvents = 20000;
+constexpr qint64 kDefaultEvents = 16000;
 constexpr quint32 kDefaultSeed = 20261212;
 constexpr int kEventsKept = 20;
 

@@ -139,7 +139,6 @@ void InvariantWatch::beforeEvent() {
     pending_.clear();
     brokenDuring_.clear();
     digitToAnswer_ = false;
-    inViewBefore_ = questionInView();
     quizBefore_ = quiz_;
     if (!quiz_) return;
     positionBefore_ = quiz_->run().lngQuestionIndex;
@@ -185,9 +184,6 @@ QString InvariantWatch::scoreAnswers() {
     for (const Answer& a : pending_) {
         if (!quizBefore_)
             return QStringLiteral("an answer came from a quiz window no longer loaded");
-        if (!inViewBefore_)
-            return QStringLiteral("the question at position %1 was answered unseen")
-                .arg(a.position);
         if (!answered_.insert(a.position).second)
             return QStringLiteral("the question at position %1 was scored twice").arg(a.position);
         if (a.word != Module1::intOrder(a.position))

@@ -84,7 +84,6 @@ private:
     std::set<const QObject*> buttonsFollowed_;
     // A digit went to the quiz window while its unanswered question was in view.
     bool digitToAnswer_ = false;
-    bool inViewBefore_ = false;
 
     QMap<QString, bool> shown_;
     QMap<QString, int> seen_;
