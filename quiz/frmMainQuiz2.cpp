@@ -1,5 +1,6 @@
 #include "quiz/frmMainQuiz2.h"
 
+#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -133,7 +134,6 @@ frmMainQuiz2::frmMainQuiz2()
         connect(option, &tk::OptionButton::MouseMove, this, &frmMainQuiz2::OptionButton1_MouseMove);
     }
     connect(cmdNext, &QAbstractButton::clicked, this, &frmMainQuiz2::cmdNext_Click);
-    connect(cmdNext, &tk::CommandButton::keyPress, this, &frmMainQuiz2::cmdNext_KeyPress);
     connect(Command1, &QAbstractButton::clicked, this, &frmMainQuiz2::Command1_Click);
     connect(Command3, &QAbstractButton::clicked, this, &frmMainQuiz2::Command3_Click);
     connect(cmdExit, &QAbstractButton::clicked, this, &frmMainQuiz2::cmdExit_Click);
@@ -294,6 +294,17 @@ void frmMainQuiz2::OptionButton1_Click(int Index) {
     cmdNext->setFocus();
 }
 
+// The answer keys and n reach Next from wherever the focus is while the
+// question is in view: a button the player tabbed to, or one a box left the
+// focus on, does not take them, so they come up to the window.
+void frmMainQuiz2::keyPressEvent(QKeyEvent* e) {
+    if (!e->text().isEmpty() && QuestionInView()) {
+        cmdNext_KeyPress(e->text().at(0));
+        return;
+    }
+    tk::Form::keyPressEvent(e);
+}
+
 void frmMainQuiz2::cmdNext_KeyPress(QChar KeyAscii) {
     KeyAscii = onLatinLayout(KeyAscii);
     if (KeyAscii == QLatin1Char('n')) {
@@ -421,7 +432,8 @@ void frmMainQuiz2::Command2_Click() {
 }
 
 void frmMainQuiz2::Command3_Click() {
-    if (tk::MsgBox("Are you sure you do not want to continue?", tk::vbYesNo) == tk::vbYes) {
+    if (tk::MsgBox("Are you sure you do not want to continue?",
+                   tk::vbYesNo | tk::vbDefaultButton2) == tk::vbYes) {
         tk::Forms::Unload(*this);
     }
 }
@@ -430,6 +442,11 @@ void frmMainQuiz2::Form_QueryUnload(bool& cancel, int unloadMode) {
     if (unloadMode != tk::vbFormControlMenu) return;
     tk::MsgBox("Use the options on the form to close ", tk::vbOKOnly | tk::vbInformation);
     cancel = true;
+}
+
+// No panel covers the question, its options and the buttons below them.
+bool frmMainQuiz2::QuestionInView() const {
+    return !Visible(Frame1) && !Visible(frSetChange) && !Visible(frWrongAnswers);
 }
 
 void frmMainQuiz2::cmdWrongAnswers_Click() {

@@ -36,6 +36,7 @@ protected:
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void Form_MouseMove() override;
     void Form_Unload() override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void cmdContinue_Click();
@@ -57,6 +58,8 @@ private:
     void cmdWrongBack_Click();
     void StartRun();
     void ResetScoreDisplay();
+    bool QuestionInView() const;
+    void StayOn();
 
     tk::ImageList imgWords_;
     tk::ImageList imgClues_;

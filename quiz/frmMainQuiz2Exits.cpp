@@ -20,7 +20,7 @@ void frmMainQuiz2::cmdExit_Click() {
     const QString question = QStringLiteral(
         "Going back to the start window ends this game, and your score will be lost. Do you want "
         "to go back to the start window?");
-    if (tk::MsgBox(question, tk::vbYesNo) != tk::vbYes) return;
+    if (tk::MsgBox(question, tk::vbYesNo | tk::vbDefaultButton2) != tk::vbYes) return StayOn();
     leaveQuizFor(*this, tk::Forms::get<frmStart>());
 }
 
@@ -28,8 +28,14 @@ void frmMainQuiz2::cmdLessons_Click() {
     const QString question = QStringLiteral(
         "If you are in the middle of the quiz, you will loose your score, you will need to start "
         "the quiz again, do you want to go to lessons?");
-    if (tk::MsgBox(question, tk::vbYesNo) != tk::vbYes) return;
+    if (tk::MsgBox(question, tk::vbYesNo | tk::vbDefaultButton2) != tk::vbYes) return StayOn();
     leaveQuizFor(*this, tk::Forms::get<frmLessons>());
+}
+
+// After No the keys go back to Next, where 1 to 4 and n work, not to the
+// button that asked, where Return would ask again.
+void frmMainQuiz2::StayOn() {
+    if (QuestionInView()) cmdNext->setFocus();
 }
 
 void frmMainQuiz2::Form_Unload() {
