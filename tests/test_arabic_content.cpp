@@ -76,12 +76,12 @@ private slots:
     void initTestCase() {
         rows_ = vocabulary::readArabicContent(qEnvironmentVariable("ZENTHAR_SOURCE_DIR") +
                                               "/vocabulary/arabic.tsv");
-        const QString quranPath = qEnvironmentVariable("ZENTHAR_QURAN_JSON");
-        QVERIFY2(!quranPath.isEmpty(),
-                 "ZENTHAR_QURAN_JSON must name dist/quran.json of quran-json 3.1.2 (tools/test.sh "
-                 "sets it)");
+        const QString quranPath =
+            qEnvironmentVariable("ZENTHAR_QURAN_JSON", QStringLiteral(ZENTHAR_QURAN_JSON_DEFAULT));
         QFile quran(quranPath);
-        QVERIFY2(quran.open(QIODevice::ReadOnly), qPrintable(quranPath));
+        QVERIFY2(quran.open(QIODevice::ReadOnly),
+                 qPrintable("no quran-json 3.1.2 text at " + quranPath +
+                            "; fetch it with: bash tools/fetch-reference.sh"));
         const QJsonArray chapters = QJsonDocument::fromJson(quran.readAll()).array();
         QCOMPARE(chapters.size(), 114);
         for (const QJsonValue& chapter : chapters) {

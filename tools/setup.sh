@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build, test and play the game.
 # Run by play.sh and test.sh; safe to run again (it only installs what is missing).
+# Last, it fetches the reference text the content test reads (fetch-reference.sh).
 set -euo pipefail
 
 PACKAGES=(
@@ -25,3 +26,5 @@ if ((${#missing[@]})); then
   $SUDO apt-get update -q
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+
+bash "$(dirname "$0")/fetch-reference.sh"

@@ -34,7 +34,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void changeEvent(QEvent* e) override;  // a new font refits an auto-size label
 
 private:
     void fitToCaption();
