@@ -189,7 +189,8 @@ private slots:
                 box.windowHandle()->showMinimized();
                 QTRY_VERIFY(desktop::minimised(quiz()));
                 QVERIFY(desktop::minimised(box));
-                quiz().windowHandle()->showNormal();
+                // The player brings the window back as a taskbar would.
+                desktop::run("xdotool", {"windowactivate", QString::number(quiz().winId())});
                 QTRY_VERIFY(!desktop::minimised(quiz()) && !desktop::minimised(box));
                 QTRY_VERIFY(desktop::seen(box).viewable);
             }();
