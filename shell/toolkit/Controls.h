@@ -85,6 +85,7 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    bool beneath(const QWidget* w) const;
     void cover();
     void uncover();
     bool covering_ = false;

@@ -28,6 +28,15 @@ void Frame::hideEvent(QHideEvent* e) {
 
 // Panels may overlap, so a control counts the panels over it and gets its own
 // focus back when the last one goes.
+// Stacked below the panel: a sibling earlier in its parent's children, or inside one.
+bool Frame::beneath(const QWidget* w) const {
+    const QWidget* sibling = w;
+    while (sibling && sibling->parentWidget() != parentWidget()) sibling = sibling->parentWidget();
+    if (!sibling) return false;
+    const QObjectList& stack = parentWidget()->children();
+    return stack.indexOf(const_cast<QWidget*>(sibling)) < stack.indexOf(const_cast<Frame*>(this));
+}
+
 void Frame::cover() {
     if (covering_) return;
     covering_ = true;
@@ -36,6 +45,7 @@ void Frame::cover() {
     for (QWidget* w : form->findChildren<QWidget*>()) {
         if (w == this || isAncestorOf(w) || w->isAncestorOf(this)) continue;
         if (!QRect(w->mapTo(form, QPoint(0, 0)), w->size()).intersects(area)) continue;
+        if (!beneath(w)) continue;
         const int covers = w->property("tkCoveredBy").toInt();
         if (covers == 0) {
             w->setProperty("tkOwnFocusPolicy", int(w->focusPolicy()));
