@@ -7,10 +7,11 @@
 
 namespace {
 
-// The target takes the quiz window's place and size before the quiz goes.
+// The target takes the quiz window's place and size before the quiz goes;
+// placed before it is shown, so that the window manager frames it there.
 void leaveQuizFor(tk::Form& quiz, tk::Form& target) {
+    target.takePlaceOf(quiz, true);
     target.Show();
-    target.Move(quiz.Left(), quiz.Top(), quiz.Width(), quiz.Height());
     tk::Forms::Unload(quiz);
 }
 

@@ -26,13 +26,18 @@ void frmStart::Form_Load() {
     Text1->setBackColor(tk::rgb(0, 81, 0));
 }
 
+// The game stays in one place on the screen: the next window opens in this one's.
 void frmStart::cmdMainQuiz_Click() {
-    tk::Forms::get<frmMainQuiz2>().Show();
+    frmMainQuiz2& quiz = tk::Forms::get<frmMainQuiz2>();
+    quiz.takePlaceOf(*this, false);
+    quiz.Show();
     tk::Forms::Unload(*this);
 }
 
 void frmStart::cmdLessons_Click() {
-    tk::Forms::get<frmLessons>().Show();
+    frmLessons& lessons = tk::Forms::get<frmLessons>();
+    lessons.takePlaceOf(*this, false);
+    lessons.Show();
     Hide();
 }
 

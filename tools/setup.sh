@@ -8,7 +8,7 @@ PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev libgif-dev libfontconfig-dev libbenchmark-dev
   fonts-liberation2 fonts-hosny-amiri fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth openbox x11-utils x11-xserver-utils xdotool
   dpkg-dev file
 )
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice:
 # a normal build, and one under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The suites labelled desktop each start an X server with a window manager of
+# their own (tests/on-desktop.sh); the others run on the offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh

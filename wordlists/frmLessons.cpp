@@ -108,7 +108,9 @@ void frmLessons::cmdBackToLessons_Click() {
 }
 
 void frmLessons::cmdFullQuiz_Click() {
-    tk::Forms::get<frmMainQuiz2>().Show();
+    frmMainQuiz2& quiz = tk::Forms::get<frmMainQuiz2>();
+    quiz.takePlaceOf(*this, false);  // the game stays in one place on the screen
+    quiz.Show();
     Hide();
 }
 

@@ -4,9 +4,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
+#include <vector>
 
 #include "shell/toolkit/Design.h"
 
@@ -71,12 +73,24 @@ private:
     Colour back_ = kSysButtonFace;
 };
 
-// A panel; hiding it hides what it holds.
+// A panel; hiding it hides what it holds. While it is on screen the window's
+// controls it covers take neither focus nor keys.
 class Frame : public QFrame {
     Q_OBJECT
 public:
     explicit Frame(QWidget* parent = nullptr);
     void setBackColor(Colour c);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    bool beneath(const QWidget* w) const;
+    void cover();
+    void uncover();
+    bool covering_ = false;
+    std::vector<QPointer<QWidget>> covered_;
 };
 
 class TextBox : public QTextEdit {
