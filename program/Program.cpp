@@ -17,5 +17,7 @@ void startProgram() {
         icon.addPixmap(size);
     QApplication::setWindowIcon(icon);
     waitForFontWarmUp();
-    tk::Forms::get<frmStart>().Show();
+    frmStart& start = tk::Forms::get<frmStart>();
+    start.centreOnScreen();
+    start.Show();
 }

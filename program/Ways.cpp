@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ways between the windows: what each window's choices lead to. Windows
 // only say what the player chose, so that none of them needs to know another.
 #include "program/Ways.h"
@@ -6,41 +7,32 @@
 #include "program/WindowInReach.h"
 #include "quiz/frmMainQuiz2.h"
 #include "start/frmStart.h"
-#include "toolkit/MsgBox.h"
 #include "wordlists/frmLessons.h"
 
 namespace {
 
-// The target takes the quiz window's place and size before the quiz goes.
+// The target takes the quiz window's place and size before the quiz goes;
+// placed before it is shown, so that the window manager frames it there.
 void leaveQuizFor(tk::Form& quiz, tk::Form& target) {
+    target.takePlaceOf(quiz, true);
     target.Show();
-    target.Move(quiz.Left(), quiz.Top(), quiz.Width(), quiz.Height());
     tk::Forms::Unload(quiz);
 }
 
-void leaveQuizForStart(frmMainQuiz2& quiz) {
-    const QString question = QStringLiteral(
-        "Going back to the start window ends this game, and your score will be lost. Do you want "
-        "to go back to the start window?");
-    if (tk::MsgBox(question, tk::vbYesNo) != tk::vbYes) return;
-    leaveQuizFor(quiz, tk::Forms::get<frmStart>());
-}
-
-void leaveQuizForWordLists(frmMainQuiz2& quiz) {
-    const QString question = QStringLiteral(
-        "If you are in the middle of the quiz, you will loose your score, you will need to start "
-        "the quiz again, do you want to go to lessons?");
-    if (tk::MsgBox(question, tk::vbYesNo) != tk::vbYes) return;
-    leaveQuizFor(quiz, tk::Forms::get<frmLessons>());
+// The game stays in one place on the screen: the next window opens in the
+// place of the one it was opened from.
+void openInPlaceOf(const tk::Form& opener, tk::Form& next) {
+    next.takePlaceOf(opener, false);
+    next.Show();
 }
 
 void connectStart(frmStart& start) {
     QObject::connect(&start, &frmStart::quizChosen, &start, [&start] {
-        tk::Forms::get<frmMainQuiz2>().Show();
+        openInPlaceOf(start, tk::Forms::get<frmMainQuiz2>());
         tk::Forms::Unload(start);
     });
     QObject::connect(&start, &frmStart::wordListsChosen, &start, [&start] {
-        tk::Forms::get<frmLessons>().Show();
+        openInPlaceOf(start, tk::Forms::get<frmLessons>());
         start.Hide();
     });
     QObject::connect(&start, &frmStart::exitChosen, &start, [] { tk::Forms::End(); });
@@ -48,15 +40,15 @@ void connectStart(frmStart& start) {
 
 void connectQuiz(frmMainQuiz2& quiz) {
     QObject::connect(&quiz, &frmMainQuiz2::startWindowChosen, &quiz,
-                     [&quiz] { leaveQuizForStart(quiz); });
+                     [&quiz] { leaveQuizFor(quiz, tk::Forms::get<frmStart>()); });
     QObject::connect(&quiz, &frmMainQuiz2::wordListsChosen, &quiz,
-                     [&quiz] { leaveQuizForWordLists(quiz); });
+                     [&quiz] { leaveQuizFor(quiz, tk::Forms::get<frmLessons>()); });
     QObject::connect(&quiz, &tk::Form::Unloading, &quiz, [&quiz] { keepAWindowInReach(quiz); });
 }
 
 void connectWordLists(frmLessons& lessons) {
     QObject::connect(&lessons, &frmLessons::quizChosen, &lessons, [&lessons] {
-        tk::Forms::get<frmMainQuiz2>().Show();
+        openInPlaceOf(lessons, tk::Forms::get<frmMainQuiz2>());
         lessons.Hide();
     });
     // The list quiz shows the quiz window's word pictures, loading it hidden if need be.

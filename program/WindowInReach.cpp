@@ -12,6 +12,6 @@ void keepAWindowInReach(const tk::Form& leaving) {
     }
     if (!othersLoaded) return;
     frmStart& start = tk::Forms::get<frmStart>();
+    start.takePlaceOf(leaving, true);
     start.Show();
-    start.Move(leaving.Left(), leaving.Top(), leaving.Width(), leaving.Height());
 }

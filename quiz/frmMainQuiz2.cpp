@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/frmMainQuiz2.h"
 
+#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -134,7 +136,6 @@ frmMainQuiz2::frmMainQuiz2()
         connect(option, &tk::OptionButton::MouseMove, this, &frmMainQuiz2::OptionButton1_MouseMove);
     }
     connect(cmdNext, &QAbstractButton::clicked, this, &frmMainQuiz2::cmdNext_Click);
-    connect(cmdNext, &tk::CommandButton::keyPress, this, &frmMainQuiz2::cmdNext_KeyPress);
     connect(Command1, &QAbstractButton::clicked, this, &frmMainQuiz2::Command1_Click);
     connect(Command3, &QAbstractButton::clicked, this, &frmMainQuiz2::Command3_Click);
     connect(cmdExit, &QAbstractButton::clicked, this, &frmMainQuiz2::cmdExit_Click);
@@ -276,6 +277,17 @@ void frmMainQuiz2::OptionButton1_Click(int Index) {
     cmdNext->setFocus();
 }
 
+// The answer keys and n reach Next from wherever the focus is while the
+// question is in view: a button the player tabbed to, or one a box left the
+// focus on, does not take them, so they come up to the window.
+void frmMainQuiz2::keyPressEvent(QKeyEvent* e) {
+    if (!e->text().isEmpty() && QuestionInView()) {
+        cmdNext_KeyPress(e->text().at(0));
+        return;
+    }
+    tk::Form::keyPressEvent(e);
+}
+
 void frmMainQuiz2::cmdNext_KeyPress(QChar KeyAscii) {
     KeyAscii = onLatinLayout(KeyAscii);
     if (KeyAscii == QLatin1Char('n')) {
@@ -403,17 +415,37 @@ void frmMainQuiz2::Command2_Click() {
 }
 
 void frmMainQuiz2::Command3_Click() {
-    if (tk::MsgBox("Are you sure you do not want to continue?", tk::vbYesNo) == tk::vbYes) {
+    if (tk::MsgBox("Are you sure you do not want to continue?",
+                   tk::vbYesNo | tk::vbDefaultButton2) == tk::vbYes) {
         tk::Forms::Unload(*this);
     }
 }
 
 void frmMainQuiz2::cmdExit_Click() {
+    const QString question = QStringLiteral(
+        "Going back to the start window ends this game, and your score will be lost. Do you want "
+        "to go back to the start window?");
+    if (tk::MsgBox(question, tk::vbYesNo | tk::vbDefaultButton2) != tk::vbYes) return StayOn();
     emit startWindowChosen();
 }
 
 void frmMainQuiz2::cmdLessons_Click() {
+    const QString question = QStringLiteral(
+        "If you are in the middle of the quiz, you will loose your score, you will need to start "
+        "the quiz again, do you want to go to lessons?");
+    if (tk::MsgBox(question, tk::vbYesNo | tk::vbDefaultButton2) != tk::vbYes) return StayOn();
     emit wordListsChosen();
+}
+
+// After No the keys go back to Next, where 1 to 4 and n work, not to the
+// button that asked, where Return would ask again.
+void frmMainQuiz2::StayOn() {
+    if (QuestionInView()) cmdNext->setFocus();
+}
+
+// No panel covers the question, its options and the buttons below them.
+bool frmMainQuiz2::QuestionInView() const {
+    return !Visible(Frame1) && !Visible(frSetChange) && !Visible(frWrongAnswers);
 }
 
 void frmMainQuiz2::cmdWrongAnswers_Click() {

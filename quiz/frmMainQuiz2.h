@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
@@ -32,14 +33,15 @@ public:
     tk::ImageList& imgClues() { return imgClues_; }
 
 signals:
-    // The player chose to leave the game, for the start window or the word
-    // lists; the program asks and leads there.
+    // The player confirmed leaving the game, for the start window or the
+    // word lists; the program leads there.
     void startWindowChosen();
     void wordListsChosen();
 
 protected:
     void Form_Load() override;
     void Form_MouseMove() override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void cmdContinue_Click();
@@ -61,6 +63,8 @@ private:
     void cmdWrongBack_Click();
     void StartRun();
     void ResetScoreDisplay();
+    bool QuestionInView() const;
+    void StayOn();
 
     tk::ImageList imgWords_;
     tk::ImageList imgClues_;

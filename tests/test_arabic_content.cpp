@@ -2,47 +2,86 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <stdexcept>
 
 #include "support/TestMain.h"
+#include "vocabulary/ArabicContent.h"
+#include "vocabulary/WordData.h"
+
+namespace {
+
+// The letters of a written word: no vowel signs, no small letters, no
+// tatweel; every form of alif as plain alif, and the hamza before an alif
+// ("ءادم") dropped, so that a word compares with its plain spelling.
+QString letters(const QString& word) {
+    QString out;
+    for (const QChar c : word) {
+        if (c.category() != QChar::Letter_Other) continue;
+        const bool alif =
+            c == QChar(0x0671) || c == QChar(0x0623) || c == QChar(0x0625) || c == QChar(0x0622);
+        out += alif ? QChar(0x0627) : c;
+    }
+    return out.replace(QStringLiteral("\u0621\u0627"), QStringLiteral("\u0627"));
+}
+
+// The firm letters of a word: its letters without alif, waw, ya and hamza,
+// which come and go between a word's forms and its spellings.
+QString firmLetters(const QString& word) {
+    QString out;
+    for (const QChar c : letters(word))
+        if (!QStringLiteral("\u0627\u0648\u064A\u0649\u0621\u0626\u0624").contains(c)) out += c;
+    return out;
+}
+
+bool inOrderWithin(const QString& needle, const QString& hay) {
+    int at = 0;
+    for (const QChar c : needle) {
+        at = int(hay.indexOf(c, at));
+        if (at < 0) return false;
+        ++at;
+    }
+    return true;
+}
+
+bool isWordEnd(const QString& text, int at) {
+    while (at < text.size() && (text[at] == QChar(0x060C) || text[at] == QChar(0x061F))) ++at;
+    return at == text.size() || text[at] == QLatin1Char(' ');
+}
+
+}  // namespace
 
 // Checks the Arabic content file against the published text of the Qur'an:
 // every quotation must stand in the verse it names, letter for letter.
 class ArabicContentTest : public QObject {
     Q_OBJECT
 
-    struct Row {
-        int number = 0;
-        QStringList forms;
-        QString signs, source, ref, clue;
-    };
-    QList<Row> rows_;
+    std::vector<vocabulary::ArabicRow> rows_;
     QHash<QString, QString> verses_;  // "chapter:verse" -> text
+
+    const vocabulary::ArabicRow& row(int n) const { return rows_[std::size_t(n - 1)]; }
+
+    // Each part of a clue with its source.
+    static QList<QPair<QString, QString>> sourcedParts(const vocabulary::ArabicRow& row) {
+        const QStringList parts = row.clueParts();
+        QList<QPair<QString, QString>> out;
+        for (int i = 0; i < parts.size(); ++i)
+            out.append({row.sources.size() == 1 ? row.sources[0] : row.sources[i], parts[i]});
+        return out;
+    }
 
 private slots:
     void initTestCase() {
-        QFile content(qEnvironmentVariable("ZENTHAR_SOURCE_DIR") + "/vocabulary/arabic.tsv");
-        QVERIFY2(content.open(QIODevice::ReadOnly), qPrintable(content.fileName()));
-        for (const QString& line : QString::fromUtf8(content.readAll()).split('\n')) {
-            if (line.isEmpty() || line.startsWith('#')) continue;
-            const QStringList cols = line.split('\t');
-            QVERIFY2(cols.size() == 6, qPrintable("six columns expected: " + line));
-            Row row;
-            row.number = cols[0].toInt();
-            for (const QString& form : cols[1].split(" | ")) row.forms << form.trimmed();
-            row.signs = cols[2];
-            row.source = cols[3];
-            row.ref = cols[4];
-            row.clue = cols[5];
-            rows_ << row;
-        }
-
-        const QString quranPath = qEnvironmentVariable("ZENTHAR_QURAN_JSON");
-        QVERIFY2(!quranPath.isEmpty(),
-                 "ZENTHAR_QURAN_JSON must name dist/quran.json of quran-json 3.1.2 (tools/test.sh "
-                 "sets it)");
+        rows_ = vocabulary::readArabicContent(qEnvironmentVariable("ZENTHAR_SOURCE_DIR") +
+                                              "/vocabulary/arabic.tsv");
+        const QString quranPath =
+            qEnvironmentVariable("ZENTHAR_QURAN_JSON", QStringLiteral(ZENTHAR_QURAN_JSON_DEFAULT));
         QFile quran(quranPath);
-        QVERIFY2(quran.open(QIODevice::ReadOnly), qPrintable(quranPath));
+        QVERIFY2(quran.open(QIODevice::ReadOnly),
+                 qPrintable("no quran-json 3.1.2 text at " + quranPath +
+                            "; fetch it with: bash tools/fetch-reference.sh"));
         const QJsonArray chapters = QJsonDocument::fromJson(quran.readAll()).array();
         QCOMPARE(chapters.size(), 114);
         for (const QJsonValue& chapter : chapters) {
@@ -54,59 +93,210 @@ private slots:
     }
 
     void everyWordHasOneCompleteRow() {
-        QCOMPARE(rows_.size(), 123);
-        for (int i = 0; i < rows_.size(); ++i) {
-            const Row& row = rows_[i];
-            QCOMPARE(row.number, i + 1);
+        QCOMPARE(rows_.size(), std::size_t(123));
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            const vocabulary::ArabicRow& row = rows_[i];
+            QCOMPARE(row.number, int(i) + 1);
             QVERIFY2(!row.forms.isEmpty() && !row.forms.first().isEmpty(),
                      qPrintable(QString::number(row.number)));
-            QVERIFY2(!row.clue.trimmed().isEmpty(), qPrintable(QString::number(row.number)));
-            if (row.signs != "-") {
-                for (const QString& sign : row.signs.split(' '))
-                    QVERIFY2(QStringList({"mg", "fg", "sg", "pl"}).contains(sign),
-                             qPrintable(row.signs));
-            }
+            for (const QString& sign : row.signs.split(' ', Qt::SkipEmptyParts))
+                QVERIFY2(QStringList({"mg", "fg", "sg", "pl"}).contains(sign),
+                         qPrintable(row.signs));
         }
     }
 
     void verbsShowTheirRelatedForms() {
-        for (const Row& row : rows_)
+        for (const vocabulary::ArabicRow& row : rows_)
             if (row.number >= 100)
                 QVERIFY2(row.forms.size() >= 2, qPrintable(QString::number(row.number)));
     }
 
     void hintsStandExactlyWhereTheyBelong() {
         const QList<int> hintWords{3, 67, 68, 69, 71, 100, 120};
-        for (const Row& row : rows_) {
-            QCOMPARE(row.source == "hint", hintWords.contains(row.number));
-            QVERIFY(QStringList({"quran", "prayer", "saying", "hint"}).contains(row.source));
-        }
-        QCOMPARE(rows_[67].clue, rows_[66].clue);
-        QCOMPARE(rows_[68].clue, rows_[66].clue);
-    }
-
-    void onlyQuotationsCarryAReference() {
-        static const QRegularExpression verseRef("^[0-9]+:[0-9]+$");
-        for (const Row& row : rows_) {
-            if (row.source == "quran")
-                QVERIFY2(verseRef.match(row.ref).hasMatch(),
-                         qPrintable(QString::number(row.number)));
-            else
-                QCOMPARE(row.ref, QString("-"));
-        }
+        for (const vocabulary::ArabicRow& row : rows_)
+            QCOMPARE(row.isHint(), hintWords.contains(row.number));
+        QCOMPARE(row(68).clue, row(67).clue);
+        QCOMPARE(row(69).clue, row(67).clue);
     }
 
     void quotationsStandInTheirVerse() {
-        for (const Row& row : rows_) {
-            if (row.source != "quran") continue;
+        for (const vocabulary::ArabicRow& row : rows_) {
+            if (!row.fromQuran()) continue;
             QVERIFY2(verses_.contains(row.ref), qPrintable("no verse " + row.ref));
             const QString verse = verses_.value(row.ref);
-            for (const QString& part : row.clue.split(QString::fromUtf16(u" \u2026 "))) {
+            for (const auto& [source, part] : sourcedParts(row)) {
+                if (source != "quran") continue;
                 QVERIFY2(!part.trimmed().isEmpty() && verse.contains(part),
                          qPrintable(QString("word %1: \"%2\" is not in %3")
                                         .arg(row.number)
                                         .arg(part, row.ref)));
             }
+        }
+    }
+
+    // A doubled first letter that only the word left out before it explains
+    // would teach a wrong reading.
+    void noQuotationOpensOnAnAssimilatedShadda() {
+        for (const vocabulary::ArabicRow& row : rows_) {
+            for (const auto& [source, part] : sourcedParts(row)) {
+                if (source != "quran" || verses_.value(row.ref).startsWith(part)) continue;
+                int at = 1;
+                bool doubled = false;
+                for (; at < part.size() && part[at].category() == QChar::Mark_NonSpacing; ++at)
+                    doubled = doubled || part[at] == QChar(0x0651);
+                QVERIFY2(!doubled, qPrintable(QString("word %1 opens mid-verse on \"%2\"")
+                                                  .arg(row.number)
+                                                  .arg(part.left(at))));
+            }
+        }
+    }
+
+    // The gold of a clue falls on whole words that carry the taught word's
+    // firm letters in order, so it points at that word and no other.
+    void everyArabicClueMarksItsWord() {
+        for (const vocabulary::ArabicRow& row : rows_) {
+            const QString where = QString("word %1").arg(row.number);
+            if (row.isHint()) {
+                QVERIFY2(row.taught.isEmpty(), qPrintable(where));
+                continue;
+            }
+            QVERIFY2(!row.taught.isEmpty(), qPrintable(where));
+            const QString firm = firmLetters(row.forms.first());
+            for (const vocabulary::TextSpan& span : row.taught) {
+                const QString text = row.clue.mid(span.start, span.length);
+                QVERIFY2(span.length > 0 && (span.start == 0 || row.clue[span.start - 1] == ' '),
+                         qPrintable(where + ": \"" + text + "\" starts inside a word"));
+                QVERIFY2(isWordEnd(row.clue, span.start + span.length),
+                         qPrintable(where + ": \"" + text + "\" ends inside a word"));
+                QVERIFY2(inOrderWithin(firm, firmLetters(text)),
+                         qPrintable(where + ": \"" + text + "\" does not carry " + firm));
+            }
+        }
+    }
+
+    // Each name shown for words 67 to 69 is counted in the reference text as
+    // whole words: a token's letters (see `letters`) are the name's, with
+    // and, so, by, for, as or the calling particle ya in front and the alif of
+    // an indefinite accusative after. Where the same letters also spell other
+    // words, only the verses listed for the name are searched.
+    void prophetsNamesAddUpToTheirCounts() {
+        struct Name {
+            const char* shown;
+            const char* letters;  // alternatives joined by |
+            const char* verses;   // empty: all
+        };
+        static const Name kNames[] = {
+            {"آدَمُ", "ادم", ""},
+            {"إِدْرِيسُ", "ادريس", ""},
+            {"نُوحٌ", "نوح", ""},
+            {"هُودٌ", "هود", "7:65 11:50 11:53 11:58 11:60 11:89 26:124"},
+            {"صَالِحٌ", "صلح", "7:73 7:75 7:77 11:61 11:62 11:66 11:89 26:142 27:45"},
+            {"إِبْرَاهِيمُ", "ابرهيم|ابرهم", ""},
+            {"لُوطٌ", "لوط", ""},
+            {"إِسْمَاعِيلُ", "اسمعيل", ""},
+            {"إِسْحَاقُ", "اسحق", ""},
+            {"يَعْقُوبُ", "يعقوب", ""},
+            {"يُوسُفُ", "يوسف", ""},
+            {"أَيُّوبُ", "ايوب", ""},
+            {"شُعَيْبٌ", "شعيب", ""},
+            {"مُوسَىٰ", "موسى", ""},
+            {"هَارُونُ", "هرون", ""},
+            {"ذُو الْكِفْلِ", "الكفل", ""},
+            {"دَاوُدُ", "داود", ""},
+            {"سُلَيْمَانُ", "سليمن", ""},
+            {"إِلْيَاسُ", "الياس", ""},
+            {"الْيَسَعُ", "اليسع", ""},
+            {"يُونُسُ", "يونس", ""},
+            {"زَكَرِيَّا", "زكريا", ""},
+            {"يَحْيَىٰ", "يحيى", "3:39 6:85 19:7 19:12 21:90"},
+            {"عِيسَىٰ", "عيسى", ""},
+            {"مُحَمَّدٌ", "محمد", ""},
+        };
+        // The 25 names occur 509 times, five more than the three counts
+        // together; the surplus lies on 67.
+        const QHash<int, int> surplus{{67, 5}, {68, 0}, {69, 0}};
+
+        QHash<QString, int> shownIn;
+        for (int word = 67; word <= 69; ++word) {
+            const vocabulary::ArabicRow& names = row(word);
+            QCOMPARE(names.formCounts.size(), names.forms.size());
+            int sum = 0;
+            for (int f = 0; f < names.forms.size(); ++f) {
+                const QString shown = names.forms[f];
+                const Name* name = nullptr;
+                for (const Name& n : kNames)
+                    if (shown == QString::fromUtf8(n.shown)) name = &n;
+                QVERIFY2(name, qPrintable("no counting rule for " + shown));
+                QVERIFY2(!shownIn.contains(shown), qPrintable(shown + " shown twice"));
+                shownIn.insert(shown, word);
+
+                const QRegularExpression token(
+                    QStringLiteral("^[وف]?[بليك]?(?:%1)ا?$").arg(QString::fromUtf8(name->letters)));
+                const QStringList only =
+                    QString::fromUtf8(name->verses).split(' ', Qt::SkipEmptyParts);
+                int count = 0;
+                for (auto v = verses_.cbegin(); v != verses_.cend(); ++v) {
+                    if (!only.isEmpty() && !only.contains(v.key())) continue;
+                    int inVerse = 0;
+                    for (const QString& w : v.value().split(' '))
+                        inVerse += token.match(letters(w)).hasMatch() ? 1 : 0;
+                    QVERIFY2(only.isEmpty() || inVerse > 0,
+                             qPrintable(shown + " is not in " + v.key()));
+                    count += inVerse;
+                }
+                QVERIFY2(count == names.formCounts[f],
+                         qPrintable(QString("%1 occurs %2 times, the file says %3")
+                                        .arg(shown)
+                                        .arg(count)
+                                        .arg(names.formCounts[f])));
+                sum += count;
+            }
+            QCOMPARE(sum, vocabulary::builtInWord(word).count + surplus.value(word));
+        }
+        QCOMPARE(shownIn.size(), qsizetype(std::size(kNames)));
+    }
+
+    // A malformed line stops the reader with its line number and the fault.
+    void readerRejectsMalformedRows_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("fault");
+        const QString lam = QStringLiteral("\u0644\u064E\u0627");
+        QTest::newRow("brace inside a word")
+            << "1\t" + lam + "\t-\tquran\t1:1\t\u0628{\u0633\u0645}"
+            << "inside a word";
+        QTest::newRow("brace closed inside a word")
+            << "1\t" + lam + "\t-\tquran\t1:1\t{\u0628}\u0633\u0645"
+            << "closes inside a word";
+        QTest::newRow("never closed") << "1\t" + lam + "\t-\tquran\t1:1\t{\u0628\u0633\u0645"
+                                      << "never closed";
+        QTest::newRow("Arabic clue unmarked") << "1\t" + lam + "\t-\tprayer\t-\t\u0628\u0633\u0645"
+                                              << "marks its word";
+        QTest::newRow("hint marked") << "1\t" + lam + "\t-\thint\t-\t{no}"
+                                     << "marks its word";
+        QTest::newRow("two sources, one text")
+            << "1\t" + lam + "\t-\tsaying+quran\t1:1\t{\u0628\u0633\u0645}"
+            << "one source for each";
+        QTest::newRow("a count for some names") << "1\t" + lam + " (3) | " + lam + "\t-\thint\t-\tx"
+                                                << "not for all";
+        QTest::newRow("unknown source") << "1\t" + lam + "\t-\tpoem\t-\t{\u0628}"
+                                        << "unknown source";
+    }
+
+    void readerRejectsMalformedRows() {
+        QFETCH(QString, line);
+        QFETCH(QString, fault);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("arabic.tsv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(("# fixture\n" + line + "\n").toUtf8());
+        file.close();
+        try {
+            vocabulary::readArabicContent(file.fileName());
+            QFAIL("the row was accepted");
+        } catch (const std::runtime_error& e) {
+            const QString message = QString::fromUtf8(e.what());
+            QVERIFY2(message.contains("arabic.tsv:2:") && message.contains(fault),
+                     qPrintable(message));
         }
     }
 };

@@ -1,6 +1,6 @@
 #include <QtTest>
-#include <set>
 
+#include "support/Distractors.h"
 #include "support/TestMain.h"
 #include "vocabulary/Module1.h"
 #include "vocabulary/Random.h"
@@ -14,21 +14,6 @@ namespace {
 
 void setClock(int ms) {
     Random::setClockForTesting([ms] { return QTime::fromMSecsSinceStartOfDay(ms); });
-}
-
-// Each meaning names its own word, so a drawn meaning tells which word was drawn.
-void loadNumberedMeanings() {
-    for (int n = 1; n <= 123; ++n) strMeaning(n) = QString::number(n);
-}
-
-// The words PickDistractor can give for this word and slot, by sampling its clock.
-std::set<int> wordsPickDistractorDraws(qint16 w, qint16 slot) {
-    std::set<int> words;
-    for (int ms = 0; ms < 4000; ++ms) {
-        setClock(ms * 7919);
-        words.insert(PickDistractor(w, slot).toInt());
-    }
-    return words;
 }
 
 // The first clock reading at which PickDistractor gives this text.
@@ -114,14 +99,15 @@ private slots:
         loadNumberedMeanings();
         for (qint16 w : {1, 30, 55, 90, 110, 123}) {
             for (qint16 slot = 0; slot < 4; ++slot) {
-                const std::set<int> band = wordsPickDistractorDraws(w, slot);
+                const WordSpan band = slotBand(w, slot);
                 for (int ms = 0; ms < 300; ++ms) {
                     setClock(ms);
                     const QString drawn = PickDistractor(w, slot);
                     const QStringList placed{QString::number(w), drawn};
                     const QString text = pickListDistractor(w, slot, placed);
                     QVERIFY2(!placed.contains(text), qPrintable(text));
-                    QVERIFY2(band.count(text.toInt()), qPrintable(text));
+                    QVERIFY2(text.toInt() >= band.first && text.toInt() <= band.last,
+                             qPrintable(text));
                 }
             }
         }

@@ -1,20 +1,12 @@
 #include <QtTest>
 #include <set>
 
+#include "support/Distractors.h"
 #include "support/TestMain.h"
 #include "vocabulary/Module1.h"
 #include "vocabulary/Random.h"
 
 using namespace Module1;
-
-namespace {
-
-// Each meaning names its own word, so a drawn meaning tells which word was drawn.
-void loadNumberedMeanings() {
-    for (int n = 1; n <= 123; ++n) strMeaning(n) = QString::number(n);
-}
-
-}  // namespace
 
 class OrderAndDistractorsTest : public QObject {
     Q_OBJECT
@@ -111,18 +103,14 @@ private slots:
         QTest::addColumn<int>("slot");
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
-        // Slot k takes the k-th band other than the word's own; band E is drawn over 101 to 115
-        // only.
-        const int bandWords[5] = {1, 26, 51, 76, 101};
-        const int firsts[5] = {1, 26, 51, 76, 101};
-        const int lasts[5] = {25, 50, 75, 100, 115};
+        // The first and the last word of each band, in every slot.
         const char* names = "ABCDE";
         for (int own = 0; own < 5; ++own) {
             for (int slot = 0; slot < 4; ++slot) {
-                const int band = slot < own ? slot : slot + 1;
-                for (int word : {bandWords[own], bandWords[own] + (own == 4 ? 22 : 24)}) {
+                for (int word : {kBands[own].first, kBands[own].last}) {
+                    const WordSpan from = kSlotBands[own][slot];
                     QTest::addRow("band %c word %d slot %d", names[own], word, slot)
-                        << word << slot << firsts[band] << lasts[band];
+                        << word << slot << from.first << from.last;
                 }
             }
         }

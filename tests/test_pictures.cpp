@@ -73,6 +73,10 @@ bool fullyOpaque(const QImage& img) {
     return true;
 }
 
+bool isHint(int word) {
+    return QList<int>{3, 67, 68, 69, 71, 100, 120}.contains(word);
+}
+
 bool isOpaqueHint(int word) {
     return word == 3 || word == 100 || word == 120;
 }
@@ -113,6 +117,12 @@ private slots:
             QVERIFY2(!img.isNull(), qPrintable(path));
             QVERIFY2(img.width() >= 32 && img.width() <= 255, qPrintable(path));
             QVERIFY2(img.height() >= 19 && img.height() <= 79, qPrintable(path));
+            // The clue points at its word in gold; a hint has no word to point at.
+            bool gold = false;
+            for (int y = 0; y < img.height() && !gold; ++y)
+                for (int x = 0; x < img.width() && !gold; ++x)
+                    gold = img.pixel(x, y) == qRgb(226, 204, 110);
+            QVERIFY2(gold != (isHint(k)), qPrintable(path));
             if (isOpaqueHint(k)) {
                 QVERIFY2(!gifTransparentColour(bytesOf(path)), qPrintable(path));
                 QVERIFY2(fullyOpaque(img), qPrintable(path));

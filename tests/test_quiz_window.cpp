@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "quiz/MotivationalTip.h"
-#include "quiz/Scoring.h"
 #include "quiz/SetRules.h"
 #include "quiz/frmMainQuiz2Design.h"
 #include "support/MessageBoxes.h"
@@ -33,12 +32,13 @@ QStringList choicesOf(qint16 word) {
 }
 
 // What the result panel should say, built from the figures the test kept itself.
-QString resultText(int set, qint32 score, qint32 max, int correct, int attempted) {
+QString resultText(int set, qint32 score, qint32 max, const char* percent, int correct,
+                   int attempted) {
     const QString head = set == 10 ? QString("Mashallah!, you have completed all sets ")
                                    : QString("Mashallah!, you have completed Set # %1").arg(set);
     const QString scoreStart = set == 10 ? "Your final score is " : "Your current score is ";
     return head + "\r\n" + scoreStart + QString::number(score) + " out of " + QString::number(max) +
-           " (" + quiz::PercentText(score, max) + " %)\r\n" +
+           " (" + percent + " %)\r\n" +
            "Number of question(s) answered correct: " + QString::number(correct) + "\r\n" +
            "Total number of questions attempted: " + QString::number(attempted);
 }
@@ -227,7 +227,7 @@ private slots:
             QVERIFY(d.shown("frSetChange"));
             QCOMPARE(d.run().lngScore, score);
             QCOMPARE(d.label("lblSetFinish")->caption(),
-                     resultText(set, score, score, attempted, attempted));
+                     resultText(set, score, score, "100", attempted, attempted));
             QVERIFY(d.label("lblSetFinish")->caption().contains(" (100 %)"));
             QCOMPARE(d.label("lblBooster")->caption(), quiz::MotivationalTip(set));
             QCOMPARE(d.button("Command1")->caption(), QString(set == 10 ? "Re-start" : "Continue"));
@@ -288,10 +288,29 @@ private slots:
         QCOMPARE(d.form().focusWidget(), d.button("cmdNext"));
         QCOMPARE(int(d.run().blnAnswered), -1);
 
-        // A locked question takes no second answer, by mouse or key.
+        // A locked question takes no second answer, by mouse or key: the
+        // choice and the marks stay as they are.
+        const auto marks = [&d] {
+            QStringList seen;
+            for (int i = 0; i < 4; ++i) {
+                const tk::OptionButton* o = d.option(i);
+                seen << QString("%1 %2 %3 %4 %5")
+                            .arg(o->caption())
+                            .arg(o->value())
+                            .arg(o->backColor())
+                            .arg(o->foreColor())
+                            .arg(int(o->backStyle()));
+            }
+            return seen;
+        };
+        const QStringList answered = marks();
+        QVERIFY(d.option(chosen)->value());
         d.clickOption(correct);
-        d.type(char('1' + correct));
-        QCOMPARE(d.option(chosen)->caption(), chosenCaption + " (Wrong)");
+        QCOMPARE(marks(), answered);
+        for (int i = 0; i < 4; ++i) {
+            d.type(char('1' + i));
+            QCOMPARE(marks(), answered);
+        }
         QCOMPARE(d.run().intCorrectCount, qint16(0));
         d.type('n');
 
@@ -365,7 +384,14 @@ private slots:
 
         qint32 max = 0;
         for (int i = 1; i <= 12; ++i) max += Module1::intCount(Module1::intOrder(i));
-        QCOMPARE(d.label("lblSetFinish")->caption(), resultText(1, score, max, 8, 12));
+        // The test's clock gives the same words every run.
+        QCOMPARE(score, 1238);
+        QCOMPARE(max, 3352);
+        QCOMPARE(d.label("lblSetFinish")->caption(),
+                 QString("Mashallah!, you have completed Set # 1\r\n"
+                         "Your current score is 1238 out of 3352 (36.93 %)\r\n"
+                         "Number of question(s) answered correct: 8\r\n"
+                         "Total number of questions attempted: 12"));
         QVERIFY(d.shown("cmdWrongAnswers"));
         QCOMPARE(QList<qint16>(d.run().intWrongWords.begin(), d.run().intWrongWords.end()),
                  wrongWords);
@@ -633,6 +659,37 @@ private slots:
         wrong << d.run().intWord;
         d.clickOption(d.wrongIndex());
         QCOMPARE(QList<qint16>(d.run().intWrongWords.begin(), d.run().intWrongWords.end()), wrong);
+    }
+
+    // A page that holds one word names it alone.
+    void reviewPageLinesCountTheWordsOnEachPage_data() {
+        QTest::addColumn<int>("wrongAnswers");
+        QTest::addColumn<QStringList>("pageLines");
+        QTest::newRow("one word") << 1 << QStringList{"Word 1 of 1"};
+        QTest::newRow("one full page") << 3 << QStringList{"Words 1 to 3 of 3"};
+        QTest::newRow("one word on the last page")
+            << 4 << QStringList{"Words 1 to 3 of 4", "Word 4 of 4"};
+        QTest::newRow("two words on the last page")
+            << 8 << QStringList{"Words 1 to 3 of 8", "Words 4 to 6 of 8", "Words 7 to 8 of 8"};
+    }
+    void reviewPageLinesCountTheWordsOnEachPage() {
+        QFETCH(int, wrongAnswers);
+        QFETCH(QStringList, pageLines);
+        QuizDriver d;
+        d.open();
+        MessageBoxes boxes;
+        d.click("cmdContinue");
+        for (int q = 1; q <= 12; ++q) {
+            d.clickOption(q <= wrongAnswers ? d.wrongIndex() : d.correctIndex());
+            d.click("cmdNext");
+        }
+        d.click("cmdWrongAnswers");
+        QStringList seen{d.label("lblWrongPage")->caption()};
+        while (d.button("cmdWrongNext")->isEnabled() && seen.size() <= wrongAnswers) {
+            d.click("cmdWrongNext");
+            seen << d.label("lblWrongPage")->caption();
+        }
+        QCOMPARE(seen, pageLines);
     }
 
     // Next's access key reaches the button under the review panel too. The

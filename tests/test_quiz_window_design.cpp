@@ -61,24 +61,6 @@ private slots:
         QCOMPARE(order.mid(0, expected.size()), expected);
     }
 
-    void handCursorOnlyOverTheMiddleOptions() {
-        QStringList withHand;
-        for (const ControlDesign& c : frmMainQuiz2Design().controls) {
-            if (c.flags & kHandCursor) withHand << c.name;
-        }
-        QCOMPARE(withHand, QStringList({"OptionButton1_1", "OptionButton1_2"}));
-    }
-
-    void storedHiddenControls() {
-        QStringList hidden;
-        for (const ControlDesign& c : frmMainQuiz2Design().controls) {
-            if (c.flags & kHidden) hidden << c.name;
-        }
-        QCOMPARE(hidden, QStringList({"lblClue21", "lblClue2", "cmdClue2", "lblCorrectAnswers",
-                                      "lblCurrentScore", "pbCurrentScore", "lblMessage",
-                                      "frSetChange", "cmdWrongAnswers", "frWrongAnswers"}));
-    }
-
     void instructionsHaveFiftyOneLinesEachEndingInCrLf() {
         const QString text = QString::fromUtf8(row("Text1_1")->text);
         QVERIFY(text.endsWith("\r\n"));

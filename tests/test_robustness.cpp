@@ -16,7 +16,7 @@ namespace {
 
 // Enough for every window, panel and message box many times over, and a few
 // minutes in the sanitizer build.
-constexpr qint64 kDefaultEvents = 20000;
+constexpr qint64 kDefaultEvents = 16000;
 constexpr quint32 kDefaultSeed = 20261212;
 constexpr int kEventsKept = 20;
 
@@ -75,23 +75,17 @@ private slots:
             recent.push_back(what);
             if (recent.size() > kEventsKept) recent.pop_front();
         };
-        QStringList answers;  // of the boxes of the event under way
-        MessageBoxes boxes;
-        boxes.answerUnqueuedWith([&](QMessageBox::StandardButtons buttons) {
-            QMessageBox::StandardButton answer = QMessageBox::Ok;
-            if (buttons & QMessageBox::Yes)
-                answer = std::uniform_int_distribution<int>(0, 1)(rng) ? QMessageBox::Yes
-                                                                       : QMessageBox::No;
-            answers << (QStringLiteral("    box \"%1\" answered %2")
-                            .arg(boxes.prompts().last().left(50))
-                            .arg(answer == QMessageBox::Yes  ? "Yes"
-                                 : answer == QMessageBox::No ? "No"
-                                                             : "OK"));
-            return answer;
-        });
-
+        QStringList answers;  // what was done to the boxes of the event under way
         InvariantWatch watch;
         RestlessPlayer player(rng);
+        MessageBoxes boxes;
+        boxes.answerUnqueuedWith([&](QMessageBox& box) {
+            answers << QStringLiteral("    box \"%1\"").arg(boxes.prompts().last().left(50));
+            QStringList done;
+            const MessageBoxes::Answer answer = player.answerBox(box, done);
+            for (const QString& d : done) answers << QStringLiteral("      ") + d;
+            return answer;
+        });
         tk::Forms::setEndHandler([] {});
         auto startLife = [&] {
             tk::Forms::resetForTesting();

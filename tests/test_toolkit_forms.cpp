@@ -111,6 +111,18 @@ const FormDesign kFirstDesign{
          kNoTabStop,
          3},
         {"lblOver", Kind::Label, nullptr, "over", 3300, 2400, 600, 285, {"Arial", 12, true, true}},
+        {"lblBig",
+         Kind::Label,
+         nullptr,
+         "Big caption",
+         150,
+         600,
+         1500,
+         285,
+         {"Arial", 18, true},
+         kDefaultColour,
+         kDefaultColour,
+         kAutoSize},
     }};
 
 const FormDesign kSecondDesign{"frmSecond",      "Second", 3000, 2250,
@@ -194,6 +206,11 @@ private slots:
         QCOMPARE(name->font().pointSizeF(), 8.25);  // the window's font
         QCOMPARE(name->foreColor(), rgb(255, 255, 255));
         QCOMPARE(name->width(), QFontMetrics(name->font()).horizontalAdvance("Stored caption"));
+        // An auto-size label with a font of its own is sized in that font.
+        auto* big = form.control<Label>("lblBig");
+        QCOMPARE(big->font().pointSizeF(), 18.0);
+        QCOMPARE(big->width(), QFontMetrics(big->font()).horizontalAdvance("Big caption"));
+        QCOMPARE(big->height(), QFontMetrics(big->font()).height());
         auto* over = form.control<Label>("lblOver");
         QVERIFY(over->font().bold() && over->font().italic());
 

@@ -1,4 +1,5 @@
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "toolkit/Controls.h"
@@ -71,6 +72,24 @@ void CommandButton::paintEvent(QPaintEvent* e) {
     QPainter painter(this);
     drawFocusRectangle(painter, rect().adjusted(4, 4, -4, -4),
                        palette().color(QPalette::ButtonText));
+}
+
+// The access key clicks when it is pressed. Qt's pushes the button down and
+// clicks a moment later, when a box raised meanwhile may be waiting for an
+// answer and the window's state is no longer what the player saw.
+bool CommandButton::event(QEvent* e) {
+    if (e->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(e)->isAmbiguous()) {
+        if (isEnabled()) click();
+        return true;
+    }
+    return QPushButton::event(e);
+}
+
+// The second press of a double click comes after the first click has done its
+// work: the button under the pointer may be one that was not there before, and
+// a button that was is clicked once.
+void CommandButton::mouseDoubleClickEvent(QMouseEvent* e) {
+    e->accept();
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* e) {

@@ -4,9 +4,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
+#include <vector>
 
 #include "toolkit/Design.h"
 
@@ -34,7 +36,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void changeEvent(QEvent* e) override;  // a new font refits an auto-size label
 
 private:
     void fitToCaption();
@@ -61,7 +62,9 @@ signals:
     void keyPress(QChar key);
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
@@ -70,12 +73,24 @@ private:
     Colour back_ = kSysButtonFace;
 };
 
-// A panel; hiding it hides what it holds.
+// A panel; hiding it hides what it holds. While it is on screen the window's
+// controls it covers take neither focus nor keys.
 class Frame : public QFrame {
     Q_OBJECT
 public:
     explicit Frame(QWidget* parent = nullptr);
     void setBackColor(Colour c);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    bool beneath(const QWidget* w) const;
+    void cover();
+    void uncover();
+    bool covering_ = false;
+    std::vector<QPointer<QWidget>> covered_;
 };
 
 class TextBox : public QTextEdit {
@@ -164,6 +179,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void nextCheckState() override;
     void checkStateSet() override;

@@ -1,8 +1,11 @@
 #include "toolkit/Form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 #include <stdexcept>
 
 #include "toolkit/DesignBuilder.h"
@@ -32,6 +35,7 @@ Form::~Form() = default;
 
 void Form::Show() {
     const bool alreadyShown = isVisible();
+    keepOnScreen();
     show();
     if (alreadyShown) raise();  // a window that appears is on top already
     activateWindow();
@@ -54,9 +58,57 @@ int Form::Height() const {
     return toTwips(height()) + kFrameHeightTwips;
 }
 
+// Left and Top place the frame: Qt's move() on a framed window would place
+// its client area there instead.
 void Form::Move(double left, double top, double width, double height) {
-    move(toPixels(left), toPixels(top));
     setSize(width, height);
+    const QMargins m = frame();
+    placeClientAt(QPoint(toPixels(left) + m.left(), toPixels(top) + m.top()));
+}
+
+void Form::takePlaceOf(const Form& other, bool withItsSize) {
+    if (withItsSize) setFixedSize(other.size());
+    placeClientAt(other.geometry().topLeft());
+}
+
+void Form::centreOnScreen() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect outer = QRect(QPoint(), size()).marginsAdded(frame());
+    const QPoint frameTopLeft = area.center() - outer.center();
+    placeClientAt(frameTopLeft + QPoint(frame().left(), frame().top()));
+}
+
+void Form::keepOnScreen() {
+    const QMargins m = frame();
+    const QRect outer = geometry().marginsAdded(m);
+    const QScreen* screen = QGuiApplication::screenAt(outer.center());
+    if (!screen) screen = this->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    // The top left wins where the window is larger than the screen: the title
+    // bar and the first controls stay within reach.
+    QPoint to = outer.topLeft();
+    to.setX(std::max(area.left(), std::min(to.x(), area.right() + 1 - outer.width())));
+    to.setY(std::max(area.top(), std::min(to.y(), area.bottom() + 1 - outer.height())));
+    if (to != outer.topLeft()) placeClientAt(to + QPoint(m.left(), m.top()));
+}
+
+// Its own frame once the window manager framed it; before that the frame of
+// another shown window, since all are alike.
+QMargins Form::frame() const {
+    if (windowHandle() && !windowHandle()->frameMargins().isNull())
+        return windowHandle()->frameMargins();
+    for (const Form* other : Forms::loaded()) {
+        if (other != this && other->isVisible() && other->windowHandle() &&
+            !other->windowHandle()->frameMargins().isNull())
+            return other->windowHandle()->frameMargins();
+    }
+    return {};
+}
+
+void Form::placeClientAt(QPoint topLeft) {
+    setGeometry(QRect(topLeft, size()));
 }
 
 // The player cannot resize a window; only the program sets its size.
@@ -94,7 +146,18 @@ void Form::mouseMoveEvent(QMouseEvent* e) {
 void Form::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(back_, palette().color(QPalette::Window)));
+    if (background_.isNull()) return;
     drawPicture(painter, QPoint(0, 0), background_);
+    // A window larger than its picture continues the picture's own edges
+    // rather than showing a strip of another colour.
+    const int w = background_.width(), h = background_.height();
+    if (width() > w)
+        painter.drawImage(QRect(w, 0, width() - w, h), background_, QRect(w - 1, 0, 1, h));
+    if (height() > h)
+        painter.drawImage(QRect(0, h, w, height() - h), background_, QRect(0, h - 1, w, 1));
+    if (width() > w && height() > h)
+        painter.fillRect(QRect(w, h, width() - w, height() - h),
+                         background_.pixelColor(w - 1, h - 1));
 }
 
 }  // namespace tk

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QHash>
@@ -34,6 +35,16 @@ public:
     int Height() const;
     void Move(double left, double top, double width, double height);
     void setSize(double width, double height);
+
+    // The window's frame where the other's frame is; with its size, the client
+    // area takes the other's size too. All windows wear the same frame, so the
+    // client areas are matched: the window manager honours a client position
+    // even for a window it has not framed yet.
+    void takePlaceOf(const Form& other, bool withItsSize);
+    // The window in the middle of the available area of the primary screen.
+    void centreOnScreen();
+    // Moves the window, frame and all, inside the available area of its screen.
+    void keepOnScreen();
 
     static constexpr int kFrameWidthTwips = 90;    // outer width minus client width
     static constexpr int kFrameHeightTwips = 375;  // outer height minus client height
@@ -74,6 +85,8 @@ private:
     [[noreturn]] void missingControl(const QString& name) const;
     // Form_QueryUnload, then QueryUnload unless the window kept itself.
     bool mayUnload(int unloadMode);
+    QMargins frame() const;
+    void placeClientAt(QPoint topLeft);
     QImage background_;
     Colour back_;
 };

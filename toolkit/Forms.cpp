@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScreen>
 #include <algorithm>
 #include <utility>
 
@@ -45,6 +46,28 @@ void discardAll() {
     }
 }
 
+// A screen that shrinks or goes away must not leave a window out of reach.
+void keepAllOnScreen() {
+    for (Form* form : Forms::loaded())
+        if (form->isVisible()) form->keepOnScreen();
+}
+
+void watchScreen(QScreen* screen) {
+    QObject::connect(screen, &QScreen::availableGeometryChanged, qApp, keepAllOnScreen,
+                     Qt::QueuedConnection);
+}
+
+void watchScreens() {
+    static bool watching = false;
+    if (watching) return;
+    watching = true;
+    for (QScreen* screen : QGuiApplication::screens()) watchScreen(screen);
+    QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, watchScreen);
+    // Qt has moved the windows to another screen by the time this runs.
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, qApp, keepAllOnScreen,
+                     Qt::QueuedConnection);
+}
+
 }  // namespace
 
 Form* Forms::find(std::type_index type) {
@@ -56,6 +79,7 @@ Form* Forms::find(std::type_index type) {
 Form& Forms::load(std::type_index type, const std::function<Form*()>& create) {
     // Hiding the last shown window must not quit: a hidden window is still loaded.
     QApplication::setQuitOnLastWindowClosed(false);
+    watchScreens();
     Form* form = create();
     // Registered before Form_Load so that the handler's own references find it.
     registry().entries.push_back({type, form});

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QPointer>
+
 #include "toolkit/Controls.h"
 #include "toolkit/Twips.h"
 
@@ -12,6 +15,60 @@ void Frame::setBackColor(Colour c) {
     pal.setColor(QPalette::Window, toQColor(c, pal.color(QPalette::Window)));
     setPalette(pal);
     setAutoFillBackground(true);
+}
+
+void Frame::showEvent(QShowEvent* e) {
+    QFrame::showEvent(e);
+    cover();
+}
+
+void Frame::hideEvent(QHideEvent* e) {
+    QFrame::hideEvent(e);
+    uncover();
+}
+
+// Panels may overlap, so a control counts the panels over it and gets its own
+// focus back when the last one goes.
+// Stacked below the panel: a sibling earlier in its parent's children, or inside one.
+bool Frame::beneath(const QWidget* w) const {
+    const QWidget* sibling = w;
+    while (sibling && sibling->parentWidget() != parentWidget()) sibling = sibling->parentWidget();
+    if (!sibling) return false;
+    const QObjectList& stack = parentWidget()->children();
+    return stack.indexOf(const_cast<QWidget*>(sibling)) < stack.indexOf(const_cast<Frame*>(this));
+}
+
+void Frame::cover() {
+    if (covering_) return;
+    covering_ = true;
+    QWidget* form = window();
+    const QRect area(mapTo(form, QPoint(0, 0)), size());
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (w == this || isAncestorOf(w) || w->isAncestorOf(this)) continue;
+        if (!QRect(w->mapTo(form, QPoint(0, 0)), w->size()).intersects(area)) continue;
+        if (!beneath(w)) continue;
+        const int covers = w->property("tkCoveredBy").toInt();
+        if (covers == 0) {
+            w->setProperty("tkOwnFocusPolicy", int(w->focusPolicy()));
+            if (w->hasFocus()) w->clearFocus();
+            w->setFocusPolicy(Qt::NoFocus);
+        }
+        w->setProperty("tkCoveredBy", covers + 1);
+        covered_.emplace_back(w);
+    }
+}
+
+void Frame::uncover() {
+    if (!covering_) return;
+    covering_ = false;
+    for (QWidget* w : covered_) {
+        if (!w) continue;
+        const int covers = w->property("tkCoveredBy").toInt() - 1;
+        w->setProperty("tkCoveredBy", covers);
+        if (covers == 0)
+            w->setFocusPolicy(Qt::FocusPolicy(w->property("tkOwnFocusPolicy").toInt()));
+    }
+    covered_.clear();
 }
 
 }  // namespace tk

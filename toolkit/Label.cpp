@@ -1,4 +1,3 @@
-#include <QEvent>
 #include <QPainter>
 
 #include "toolkit/Controls.h"
@@ -87,11 +86,6 @@ void Label::fitToCaption() {
         const QSize size = metrics.size(0, text);
         resize(size.width(), std::max(size.height(), metrics.height()));
     }
-}
-
-void Label::changeEvent(QEvent* e) {
-    QLabel::changeEvent(e);
-    if (e->type() == QEvent::FontChange) fitToCaption();
 }
 
 void Label::paintEvent(QPaintEvent*) {

@@ -8,6 +8,7 @@ namespace tk {
 constexpr int vbOKOnly = 0;
 constexpr int vbYesNo = 4;
 constexpr int vbInformation = 64;
+constexpr int vbDefaultButton2 = 256;  // No, not Yes, answers Return
 constexpr int vbOK = 1;
 constexpr int vbYes = 6;
 constexpr int vbNo = 7;
@@ -16,8 +17,8 @@ constexpr int vbNo = 7;
 QString applicationTitle();
 
 // Shows the prompt with the buttons (vbOKOnly or vbYesNo, plus vbInformation
-// for the icon) and waits for the answer: vbOK, vbYes or vbNo. The box is a
-// QMessageBox named "MsgBox", so tests answer it by clicking its buttons.
+// for the icon and vbDefaultButton2 for No as the default) and waits for the answer: vbOK, vbYes or
+// vbNo. The box is a QMessageBox named "MsgBox", so tests answer it by clicking its buttons.
 int MsgBox(const QString& prompt, int buttons = vbOKOnly);
 
 }  // namespace tk

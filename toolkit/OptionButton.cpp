@@ -112,6 +112,11 @@ void OptionButton::mouseMoveEvent(QMouseEvent* e) {
     QAbstractButton::mouseMoveEvent(e);
 }
 
+// As on a command button, the second press of a double click clicks nothing.
+void OptionButton::mouseDoubleClickEvent(QMouseEvent* e) {
+    e->accept();
+}
+
 // Space selects at once, like a click.
 void OptionButton::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {

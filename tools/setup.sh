@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build, test and play the game.
 # Run by play.sh and test.sh; safe to run again (it only installs what is missing).
+# Last, it fetches the reference text the content test reads (fetch-reference.sh).
 set -euo pipefail
 
 PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev libgif-dev libfontconfig-dev libbenchmark-dev
   fonts-liberation2 fonts-hosny-amiri fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth openbox x11-utils x11-xserver-utils xdotool
   dpkg-dev file
 )
 
@@ -25,3 +26,5 @@ if ((${#missing[@]})); then
   $SUDO apt-get update -q
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+
+bash "$(dirname "$0")/fetch-reference.sh"

@@ -1,17 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice:
 # a normal build, and one under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The suites labelled desktop each start an X server with a window manager of
+# their own (tests/on-desktop.sh); the others run on the offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 
-# The quotations of the Arabic content are checked against this exact release.
-QURAN_DIR="$PWD/build-ref/quran-json-3.1.2"
-if [ ! -f "$QURAN_DIR/package/dist/quran.json" ]; then
-  mkdir -p "$QURAN_DIR"
-  (cd "$QURAN_DIR" && npm pack --silent quran-json@3.1.2 >/dev/null && tar xzf quran-json-3.1.2.tgz)
-fi
-export ZENTHAR_QURAN_JSON="$QURAN_DIR/package/dist/quran.json"
 export QT_QPA_PLATFORM=offscreen
 
 jobs="$(nproc)"

@@ -14,14 +14,54 @@ namespace {
         QStringLiteral("%1:%2: %3").arg(path).arg(line).arg(what).toStdString());
 }
 
+// Punctuation that may follow a marked word, outside its braces.
+bool trailingMark(QChar c) {
+    return c == QChar(0x060C) || c == QChar(0x061F) || c == QLatin1Char(',');
+}
+
+// Strips the braces from a clue, noting what they marked; an empty string in
+// `error` means the marking is sound.
+QString unmark(const QString& marked, QList<TextSpan>& spans, QString& error) {
+    QString plain;
+    int open = -1;
+    for (int i = 0; i < marked.size(); ++i) {
+        const QChar c = marked[i];
+        if (c == QLatin1Char('{')) {
+            if (open >= 0) return error = "a brace opens inside a marked word", QString();
+            if (!plain.isEmpty() && !plain.endsWith(QLatin1Char(' ')))
+                return error = "a brace opens inside a word", QString();
+            open = int(plain.size());
+        } else if (c == QLatin1Char('}')) {
+            if (open < 0) return error = "a brace closes what none opened", QString();
+            if (int(plain.size()) == open || plain.endsWith(QLatin1Char(' ')))
+                return error = "braces mark no word", QString();
+            int next = i + 1;
+            while (next < marked.size() && trailingMark(marked[next])) ++next;
+            if (next < marked.size() && marked[next] != QLatin1Char(' '))
+                return error = "a brace closes inside a word", QString();
+            spans.append({open, int(plain.size()) - open});
+            open = -1;
+        } else {
+            plain += c;
+        }
+    }
+    if (open >= 0) error = "a brace is never closed";
+    return plain;
+}
+
 }  // namespace
+
+QStringList ArabicRow::clueParts() const {
+    return clue.split(clueJoint());
+}
 
 std::vector<ArabicRow> readArabicContent(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) fail(path, 0, "cannot open the Arabic content file");
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    static const QStringList kSources = {"quran", "prayer", "saying", "hint"};
+    static const QStringList kSources = {"quran", "prayer", "saying", "examples", "hint"};
     static const QRegularExpression kRef(QStringLiteral("^\\d{1,3}:\\d{1,3}$"));
+    static const QRegularExpression kCounted(QStringLiteral("^(.*\\S)\\s+\\((\\d+)\\)$"));
 
     std::vector<ArabicRow> rows;
     for (int i = 0; i < lines.size(); ++i) {
@@ -36,18 +76,37 @@ std::vector<ArabicRow> readArabicContent(const QString& path) {
         row.number = cols[0].trimmed().toInt(&ok);
         if (!ok || row.number != static_cast<int>(rows.size()) + 1)
             fail(path, i + 1, QStringLiteral("word number %1 out of order").arg(cols[0]));
-        for (const QString& form : cols[1].split(QStringLiteral(" | "))) {
-            if (form.trimmed().isEmpty()) fail(path, i + 1, "empty word form");
-            row.forms << form.trimmed();
+        for (const QString& field : cols[1].split(QStringLiteral(" | "))) {
+            QString form = field.trimmed();
+            const QRegularExpressionMatch counted = kCounted.match(form);
+            if (counted.hasMatch()) {
+                form = counted.captured(1);
+                row.formCounts << counted.captured(2).toInt();
+            }
+            if (form.isEmpty()) fail(path, i + 1, "empty word form");
+            row.forms << form;
         }
+        if (!row.formCounts.isEmpty() && row.formCounts.size() != row.forms.size())
+            fail(path, i + 1, "a count for some names but not for all");
         row.signs = cols[2].trimmed() == QLatin1String("-") ? QString() : cols[2].trimmed();
-        row.source = cols[3].trimmed();
-        if (!kSources.contains(row.source)) fail(path, i + 1, "unknown source " + row.source);
+        row.sources = cols[3].trimmed().split(QLatin1Char('+'));
+        for (const QString& source : row.sources)
+            if (!kSources.contains(source)) fail(path, i + 1, "unknown source " + source);
         row.ref = cols[4].trimmed() == QLatin1String("-") ? QString() : cols[4].trimmed();
+        QString error;
+        row.clue = unmark(cols[5].trimmed(), row.taught, error);
+        if (!error.isEmpty()) fail(path, i + 1, error);
+        if (row.clue.isEmpty()) fail(path, i + 1, "empty clue");
+        if (row.sources.size() > 1) {
+            if (row.sources.size() != row.clueParts().size())
+                fail(path, i + 1, "one source for each text the clue joins");
+            if (row.sources.contains(QLatin1String("hint")))
+                fail(path, i + 1, "a hint joins no other text");
+        }
         if (row.fromQuran() != kRef.match(row.ref).hasMatch())
             fail(path, i + 1, "a quotation of the Qur'an needs chapter:verse, and only it");
-        row.clue = cols[5].trimmed();
-        if (row.clue.isEmpty()) fail(path, i + 1, "empty clue");
+        if (row.isHint() != row.taught.isEmpty())
+            fail(path, i + 1, "an Arabic clue marks its word in braces, and a hint nothing");
         rows.push_back(row);
     }
     if (rows.size() != static_cast<std::size_t>(kWordCount))

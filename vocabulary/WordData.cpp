@@ -357,7 +357,7 @@ const std::array<WordRow, kWordCount> kRows = {{
      "(1).  Actions (are based) only on intentions.;   (2).  Which of you is better in deeds?",
      "to work; to do; to act:to come:to go:to know"},  // 116
     {"to have mercy on", 148,
-     "My Lord, have mercy on them as they raised me when I was small.",
+     "And say: My Lord, have mercy on them as they raised me when I was small.",
      "to have mercy on:to be angry with:to laugh at:to turn away from"},  // 117
     {"to say", 1719,
      "Say: I seek refuge with the Lord of the daybreak.",

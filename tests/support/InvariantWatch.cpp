@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <algorithm>
@@ -41,7 +43,60 @@ QString withoutFeedback(QString caption) {
     return caption;
 }
 
+QString boxText(const QWidget* box) {
+    return box->property("prompt").toString().left(50);
+}
+
 }  // namespace
+
+InvariantWatch::InvariantWatch() {
+    qApp->installEventFilter(this);
+}
+
+// Every box that comes up must be the only one; every digit that reaches the
+// quiz window while its question waits for an answer must answer it.
+bool InvariantWatch::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched)) {
+        QStringList open;
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<const QMessageBox*>(w) && w->isVisible()) open << boxText(w);
+        if (open.size() > 1 && brokenDuring_.isEmpty())
+            brokenDuring_ = QStringLiteral("%1 message boxes open at once: \"%2\"")
+                                .arg(open.size())
+                                .arg(open.join("\", \""));
+    } else if (event->type() == QEvent::KeyPress && quiz_ && watched->isWidgetType() &&
+               static_cast<QWidget*>(watched)->window() == quiz_.data()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (text.size() == 1 && text[0] >= QLatin1Char('1') && text[0] <= QLatin1Char('4') &&
+            !QApplication::activeModalWidget() && questionInView() && quiz_->run().blnAnswered == 0)
+            digitToAnswer_ = true;
+    }
+    return false;
+}
+
+bool InvariantWatch::questionInView() const {
+    return quiz_ && quiz_->isVisible() && !visibleIn(*quiz_, "Frame1") &&
+           !visibleIn(*quiz_, "frSetChange") && !visibleIn(*quiz_, "frWrongAnswers");
+}
+
+// A button that acts while a box waits is caught as it acts: the watch hears
+// its click after the window's own handler, with the box still open.
+void InvariantWatch::followButtons() {
+    for (tk::Form* form : tk::Forms::loaded()) {
+        for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+            if (!buttonsFollowed_.insert(b).second) continue;
+            connect(b, &QObject::destroyed, this, [this, b] { buttonsFollowed_.erase(b); });
+            connect(b, &QAbstractButton::clicked, this, [this, b] {
+                const QWidget* box = QApplication::activeModalWidget();
+                if (box && box->window() != b->window() && brokenDuring_.isEmpty())
+                    brokenDuring_ =
+                        QStringLiteral("%1.%2 acted while the box \"%3\" was open")
+                            .arg(b->window()->objectName(), b->objectName(), boxText(box));
+            });
+        }
+    }
+}
 
 void InvariantWatch::programStarted() {
     quiz_ = nullptr;
@@ -80,7 +135,10 @@ void InvariantWatch::followQuiz() {
 
 void InvariantWatch::beforeEvent() {
     followQuiz();
+    followButtons();
     pending_.clear();
+    brokenDuring_.clear();
+    digitToAnswer_ = false;
     quizBefore_ = quiz_;
     if (!quiz_) return;
     positionBefore_ = quiz_->run().lngQuestionIndex;
@@ -91,6 +149,7 @@ void InvariantWatch::beforeEvent() {
 }
 
 QString InvariantWatch::afterEvent() {
+    if (!brokenDuring_.isEmpty()) return brokenDuring_;
     QString broken = scoreAnswers();
     if (broken.isEmpty()) broken = checkWindows();
     if (!broken.isEmpty()) return broken;
@@ -109,7 +168,11 @@ QString InvariantWatch::afterEvent() {
             return QStringLiteral("the question position jumped from %1 to %2")
                 .arg(positionBefore_)
                 .arg(position);
+        } else if (position > positionBefore_ && !questionInView()) {
+            return QStringLiteral("question %1 was passed over unseen").arg(position);
         }
+        if (digitToAnswer_ && position == positionBefore_ && quiz_->run().blnAnswered == 0)
+            return QStringLiteral("a digit did not answer question %1 in view").arg(position);
     }
     followQuiz();
     broken = checkQuiz();

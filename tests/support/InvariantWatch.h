@@ -16,12 +16,17 @@ class frmMainQuiz2;
 // earned and never above the most a run can score, the question position and
 // its set label agree, no question scores twice, the windows keep to their
 // lifecycle with one of them on screen until the end, and the list quiz asks
-// only words of its list. The score is worked out here from the answers seen,
-// not read from the quiz. It also counts what it has seen, for the coverage.
+// only words of its list. Slips of the hand must not hurt either: never two
+// message boxes at once, no button of a window acting while a box waits for
+// an answer, no question passed over unseen, and a digit pressed on an
+// unanswered question in view answers it wherever the focus is. The score is worked out here from
+// the answers seen, not read from the quiz. It also counts what it has seen, for the coverage.
 class InvariantWatch : public QObject {
     Q_OBJECT
 public:
     static constexpr qint32 kMaxScore = 41684;
+
+    InvariantWatch();
 
     // A new life of the program has just started.
     void programStarted();
@@ -32,6 +37,9 @@ public:
     // How often each window, panel and view came on screen, and more.
     QMap<QString, int> seen() const { return seen_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Answer {
         int option;
@@ -41,6 +49,8 @@ private:
     };
 
     void followQuiz();
+    void followButtons();
+    bool questionInView() const;
     void newRun();
     QString scoreAnswers();
     QString checkQuiz();
@@ -68,6 +78,12 @@ private:
     // The last picture found to be the list quiz's word.
     qint64 checkedPicture_ = 0;
     qint16 checkedWord_ = 0;
+
+    // Broken while the event ran, found by the filter or a button's signal.
+    QString brokenDuring_;
+    std::set<const QObject*> buttonsFollowed_;
+    // A digit went to the quiz window while its unanswered question was in view.
+    bool digitToAnswer_ = false;
 
     QMap<QString, bool> shown_;
     QMap<QString, int> seen_;

@@ -14,7 +14,8 @@
 // recorded and answered by a mouse click on the next queued button. With
 // nothing queued the chooser answers, if there is one; without it an OK box
 // gets OK, and a Yes/No box fails the running test and is answered No so that
-// the test can go on to report it.
+// the test can go on to report it. A box may also be answered from the
+// keyboard or by its close box, and after a time spent reading it.
 class MessageBoxes : public QObject {
     Q_OBJECT
 public:
@@ -22,8 +23,21 @@ public:
     ~MessageBoxes() override;
 
     void answer(QMessageBox::StandardButton button);  // queued, first in first out
-    // Picks one of the box's buttons for every box that finds the queue empty.
-    using Chooser = std::function<QMessageBox::StandardButton(QMessageBox::StandardButtons)>;
+    void answerByKey(Qt::Key key);                    // Return, Escape, ...
+    void answerByCloseBox();
+    // How long the player reads a box before answering it.
+    void setReadingTime(int ms) { readingMs_ = ms; }
+    // The most boxes that were on screen together.
+    int mostOpenAtOnce() const { return mostOpen_; }
+    // One way of answering a box: a click on a button, a key or the close box.
+    struct Answer {
+        QMessageBox::StandardButton button = QMessageBox::NoButton;
+        Qt::Key key = Qt::Key_unknown;  // instead of a button, when set
+        bool closeBox = false;
+    };
+    // Picks the answer for every box that finds the queue empty; it may do more
+    // to the box first, as a player fumbling with it does.
+    using Chooser = std::function<Answer(QMessageBox&)>;
     void answerUnqueuedWith(Chooser chooser) { chooser_ = std::move(chooser); }
     int pending() const { return static_cast<int>(queue_.size()); }
 
@@ -37,9 +51,13 @@ public:
 
 private:
     void poll();
+    void record(QMessageBox* box);
+    void give(QMessageBox* box, const Answer& answer);
 
     QTimer timer_;
-    QQueue<QMessageBox::StandardButton> queue_;
+    QQueue<Answer> queue_;
+    int readingMs_ = 0;
+    int mostOpen_ = 0;
     Chooser chooser_;
     QPointer<QMessageBox> answering_;
     QStringList prompts_;

@@ -11,6 +11,20 @@ namespace player {
 // the running test, since the player could not click it.
 void click(QAbstractButton* button);
 
+// A double click as a window system delivers it: press, release, and a second
+// press and release at the same point, the second press reported as a double
+// click, each going to whatever is under the pointer when it arrives. If the
+// first click raises a message box, the second half is already on its way and
+// reaches the windows while the box is open: whoever answers boxes calls
+// deliverHeldInput() before answering.
+void doubleClick(QWidget* control, QPoint pos = QPoint());
+void deliverHeldInput();
+
+// A key typed on the keyboard: it goes to the window that has the keyboard,
+// through the window system, so a message box keeps it from the window beneath.
+void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+             const QString& text = QString());
+
 // The close box of the window, delivered the way the window system delivers
 // it; fails the running test if the window is not on screen.
 void closeBox(tk::Form& window);

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeySequence>
+#include <QMessageBox>
 #include <QWidget>
 #include <QtTest>
 #include <vector>
@@ -33,7 +35,7 @@ std::vector<QWidget*> controlsOnScreen(const tk::Form& window) {
     return controls;
 }
 
-// An access key presses its button at once and clicks it a moment later.
+// A key that pushes a button down lets it go by its release.
 bool anyButtonDown() {
     for (const tk::Form* form : tk::Forms::loaded()) {
         for (const QAbstractButton* b : form->findChildren<QAbstractButton*>())
@@ -51,14 +53,31 @@ struct Key {
 };
 
 const Key kKeys[] = {
-    {"1", Qt::Key_1, {}, '1', 3},         {"2", Qt::Key_2, {}, '2', 3},
-    {"3", Qt::Key_3, {}, '3', 3},         {"4", Qt::Key_4, {}, '4', 3},
-    {"n", Qt::Key_N, {}, 'n', 5},         {"N", Qt::Key_N, Qt::ShiftModifier, 'N', 1},
+    {"1", Qt::Key_1, {}, '1', 3},
+    {"2", Qt::Key_2, {}, '2', 3},
+    {"3", Qt::Key_3, {}, '3', 3},
+    {"4", Qt::Key_4, {}, '4', 3},
+    {"n", Qt::Key_N, {}, 'n', 5},
+    {"N", Qt::Key_N, Qt::ShiftModifier, 'N', 1},
     {"letter", Qt::Key_A, {}, 'a', 2},  // the letter itself is drawn afresh
-    {"Return", Qt::Key_Return, {}, 0, 3}, {"Escape", Qt::Key_Escape, {}, 0, 1},
-    {"Tab", Qt::Key_Tab, {}, 0, 3},       {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, 0, 1},
-    {"Space", Qt::Key_Space, {}, ' ', 1}, {"Alt+N", Qt::Key_N, Qt::AltModifier, 0, 2},
+    {"Return", Qt::Key_Return, {}, 0, 3},
+    {"Escape", Qt::Key_Escape, {}, 0, 1},
+    {"Tab", Qt::Key_Tab, {}, 0, 3},
+    {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, 0, 1},
+    {"Space", Qt::Key_Space, {}, ' ', 1},
+    {"Alt+N", Qt::Key_N, Qt::AltModifier, 0, 2},
+    {"access key", Qt::Key_unknown, Qt::AltModifier, 0, 2},  // of a button on screen
 };
+
+// The access keys of the buttons on the window, as Alt+letter.
+std::vector<Qt::Key> accessKeys(const tk::Form& window) {
+    std::vector<Qt::Key> keys;
+    for (const QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(b->text());
+        if (b->isVisible() && !mnemonic.isEmpty()) keys.push_back(mnemonic[0].key());
+    }
+    return keys;
+}
 
 }  // namespace
 
@@ -114,7 +133,9 @@ QString RestlessPlayer::step() {
     tk::Form& window = *shown[static_cast<std::size_t>(below(static_cast<int>(shown.size())))];
 
     const int r = below(100);
-    if (r < 40) return click(window);
+    if (r < 30) return click(window);
+    if (r < 38) return doubleClick(window);
+    if (r < 40) return keyThenClick(window);
     if (r < 44) return clickSurface(window);
     if (r < 76) return type(window);
     if (r < 94) return move(window);
@@ -133,16 +154,22 @@ bool RestlessPlayer::surfacePoint(tk::Form& window, QPoint& pos) {
     return false;
 }
 
-// The click lands on whatever is uppermost at the point, as on a screen:
-// a control covered by a panel gets nothing.
-QString RestlessPlayer::click(tk::Form& window) {
+// A point on a control the player is drawn to, and what is uppermost there,
+// as on a screen: a control covered by a panel gets nothing. Null for none.
+QWidget* RestlessPlayer::aim(tk::Form& window, QPoint& pos) {
     const std::vector<QWidget*> controls = controlsOnScreen(window);
-    if (controls.empty()) return clickSurface(window);
+    if (controls.empty()) return nullptr;
     std::vector<double> weights;
     for (const QWidget* w : controls) weights.push_back(weight(*w));
     std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
     QWidget* aimed = controls[pick(rng_)];
-    const QPoint pos = aimed->mapTo(&window, pointIn(*aimed));
+    pos = aimed->mapTo(&window, pointIn(*aimed));
+    return aimed;
+}
+
+QString RestlessPlayer::click(tk::Form& window) {
+    QPoint pos;
+    if (!aim(window, pos)) return clickSurface(window);
     QWidget* hit = window.childAt(pos);
     if (!hit) {
         QTest::mouseClick(&window, Qt::LeftButton, {}, pos);
@@ -152,6 +179,33 @@ QString RestlessPlayer::click(tk::Form& window) {
     return QStringLiteral("click ") + nameOf(hit) + at(pos);
 }
 
+// The second press goes to whatever the first click left under the pointer.
+QString RestlessPlayer::doubleClick(tk::Form& window) {
+    QPoint pos;
+    if (!aim(window, pos)) return clickSurface(window);
+    QWidget* hit = window.childAt(pos);
+    QWidget* target = hit ? hit : &window;
+    const QString what = QStringLiteral("double click ") + nameOf(target) + at(pos);
+    player::doubleClick(target, target->mapFrom(&window, pos));
+    return what;
+}
+
+// The access key for Next and, before the player has thought, a click on a
+// way out, as a hand moving from the keyboard to the mouse does.
+QString RestlessPlayer::keyThenClick(tk::Form& window) {
+    const QString done = type(window, Qt::Key_N, Qt::AltModifier);
+    if (!window.isVisible()) return done;
+    for (const char* name : {"cmdExit", "cmdLessons"}) {
+        auto* button = window.findChild<QAbstractButton*>(QLatin1String(name));
+        if (!button || !button->isVisible() || below(2)) continue;
+        const QPoint pos = button->mapTo(&window, pointIn(*button));
+        if (window.childAt(pos) != button) continue;
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->mapFrom(&window, pos));
+        return done + QStringLiteral(", at once click ") + nameOf(button) + at(pos);
+    }
+    return done;
+}
+
 QString RestlessPlayer::clickSurface(tk::Form& window) {
     QPoint pos;
     if (!surfacePoint(window, pos)) return QStringLiteral("no bare surface on ") + nameOf(&window);
@@ -159,41 +213,52 @@ QString RestlessPlayer::clickSurface(tk::Form& window) {
     return QStringLiteral("click ") + nameOf(&window) + at(pos);
 }
 
-// Keys go where the focus is. With no window active (after a message box the
-// offscreen platform activates none) the player first brings the window up.
+// Keys go to the window that has the keyboard, through the window system.
+// With no window active (after a message box the offscreen platform
+// activates none) the player first brings the window up.
 QString RestlessPlayer::type(tk::Form& window) {
-    QString done;
-    if (!QApplication::activeWindow() || !QApplication::activeWindow()->isVisible()) {
-        done = QStringLiteral("activate ") + nameOf(&window) +
-               (player::activate(window, 1000) ? QStringLiteral(", ")
-                                               : QStringLiteral(" (in vain), "));
-    }
-    QWidget* target = QApplication::focusWidget();
-    if (!target) target = QApplication::activeWindow();
-    if (!target) return done + QStringLiteral("no window takes keys");
-
     int total = 0;
     for (const Key& k : kKeys) total += k.weight;
     int r = below(total);
     const Key* key = kKeys;
     while (r >= key->weight) r -= (key++)->weight;
 
-    QString name = QString::fromLatin1(key->name);
     if (key->text == 'a') {
         // Any letter but n, whose own entry is above.
         char letter = static_cast<char>('a' + below(25));
         if (letter >= 'n') ++letter;
-        name = QString(QLatin1Char(letter));
-        QTest::keyClick(target, letter);
-    } else if (key->text) {
-        QTest::keyClick(target, key->text, key->modifiers);
-    } else {
-        QTest::keyClick(target, key->key, key->modifiers);
+        return type(window, Qt::Key(Qt::Key_A + (letter - 'a')), {}, QString(QLatin1Char(letter)));
     }
+    if (key->key == Qt::Key_unknown) {
+        const std::vector<Qt::Key> keys = accessKeys(window);
+        const Qt::Key k = keys.empty() ? Qt::Key(Qt::Key_A + below(26))
+                                       : keys[static_cast<std::size_t>(below(int(keys.size())))];
+        return type(window, k, key->modifiers);
+    }
+    return type(window, key->key, key->modifiers,
+                key->text ? QString(QLatin1Char(key->text)) : QString());
+}
+
+QString RestlessPlayer::type(tk::Form& window, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                             const QString& text) {
+    QString done;
+    if (!QGuiApplication::focusWindow() || !QApplication::activeWindow() ||
+        !QApplication::activeWindow()->isVisible()) {
+        done = QStringLiteral("activate ") + nameOf(&window) +
+               (player::activate(window, 1000) ? QStringLiteral(", ")
+                                               : QStringLiteral(" (in vain), "));
+    }
+    QWidget* target = QApplication::focusWidget();
+    if (!target) target = QApplication::activeWindow();
+    if (!target || !QGuiApplication::focusWindow())
+        return done + QStringLiteral("no window takes keys");
+
+    const QString name = (modifiers & Qt::AltModifier ? QStringLiteral("Alt+") : QString()) +
+                         (text.isEmpty() ? QKeySequence(key).toString() : text);
     const QString what =
         done + QStringLiteral("key ") + name + QStringLiteral(" to ") + nameOf(target);
-    if (!QTest::qWaitFor([] { return !anyButtonDown(); }, 2000))
-        QTest::qFail("a button pressed by its access key stays down", __FILE__, __LINE__);
+    player::typeKey(key, modifiers, text);
+    if (anyButtonDown()) QTest::qFail("a button pressed by a key stays down", __FILE__, __LINE__);
     return what;
 }
 
@@ -216,6 +281,61 @@ QString RestlessPlayer::move(tk::Form& window) {
 }
 
 QString RestlessPlayer::closeBox(tk::Form& window) {
-    window.close();
+    player::closeBox(window);
     return QStringLiteral("close box of ") + nameOf(&window);
+}
+
+MessageBoxes::Answer RestlessPlayer::answerBox(QMessageBox& box, QStringList& done) {
+    // Now and then the player reads the box a while before doing anything.
+    if (below(8) == 0) {
+        const int ms = below(150);
+        done << QStringLiteral("reads it %1 ms").arg(ms);
+        QTest::qWait(ms);
+        if (!box.isVisible()) return {};
+    }
+    // Keys meant for the window beneath, and clicks on it.
+    while (below(3) == 0) {
+        const int r = below(5);
+        if (r < 3) {
+            const char digit = static_cast<char>('1' + below(4));
+            const bool alt = r == 2;
+            done << (alt ? QStringLiteral("key Alt+N to the box")
+                         : QStringLiteral("key %1 to the box").arg(digit));
+            if (alt)
+                QTest::keyClick(box.windowHandle(), Qt::Key_N, Qt::AltModifier);
+            else
+                QTest::keyClick(box.windowHandle(), digit);
+        } else if (r == 3) {
+            done << QStringLiteral("key Tab to the box");
+            QTest::keyClick(box.windowHandle(), Qt::Key_Tab);
+        } else {
+            std::vector<tk::Form*> shown;
+            for (tk::Form* f : tk::Forms::loaded())
+                if (f->isVisible()) shown.push_back(f);
+            if (shown.empty()) continue;
+            tk::Form& beneath = *shown[static_cast<std::size_t>(below(int(shown.size())))];
+            const QPoint pos = pointIn(beneath);
+            done << QStringLiteral("click beneath the box on ") + nameOf(&beneath) + at(pos);
+            QTest::mouseClick(beneath.windowHandle(), Qt::LeftButton, {}, pos);
+        }
+        if (!box.isVisible()) return {};
+    }
+    MessageBoxes::Answer answer;
+    const int r = below(9);
+    if (r < 4) {
+        const QList<QAbstractButton*> buttons = box.buttons();
+        QAbstractButton* b = buttons[below(int(buttons.size()))];
+        answer.button = box.standardButton(b);
+        done << QStringLiteral("answered by a click on ") + b->text().remove(QLatin1Char('&'));
+    } else if (r < 6) {
+        answer.key = Qt::Key_Return;
+        done << QStringLiteral("answered by Return");
+    } else if (r < 8) {
+        answer.key = Qt::Key_Escape;
+        done << QStringLiteral("answered by Escape");
+    } else {
+        answer.closeBox = true;
+        done << QStringLiteral("answered by its close box");
+    }
+    return answer;
 }

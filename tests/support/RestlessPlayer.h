@@ -2,7 +2,10 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <random>
+
+#include "support/MessageBoxes.h"
 
 class QWidget;
 
@@ -13,8 +16,10 @@ class Form;
 // A player who never sits still: every step is one thing a player could do to
 // the windows on screen, drawn from the generator it is given. It clicks
 // wherever a control or a bare surface is, types to whatever has the focus,
-// moves the pointer about and presses close boxes. Message boxes are not its
-// business: whoever answers them does so while the step waits for them.
+// moves the pointer about and presses close boxes. It double-clicks, presses
+// access keys, and fumbles with message boxes: keys typed into them, clicks on
+// the window beneath, a while spent reading, and answers by a button, Return,
+// Escape or the close box.
 class RestlessPlayer {
 public:
     explicit RestlessPlayer(std::mt19937& rng) : rng_(rng) {}
@@ -28,10 +33,19 @@ public:
     // Does one thing and says what it was; nothing when no window is on screen.
     QString step();
 
+    // Does what it likes to an open box and says how it answers it; what it
+    // did is added to `done`.
+    MessageBoxes::Answer answerBox(QMessageBox& box, QStringList& done);
+
 private:
     QString click(tk::Form& window);
+    QString doubleClick(tk::Form& window);
+    QString keyThenClick(tk::Form& window);
+    QWidget* aim(tk::Form& window, QPoint& pos);
     QString clickSurface(tk::Form& window);
     QString type(tk::Form& window);
+    QString type(tk::Form& window, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                 const QString& text = QString());
     QString move(tk::Form& window);
     QString closeBox(tk::Form& window);
 

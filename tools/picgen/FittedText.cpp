@@ -11,6 +11,8 @@ namespace picgen {
 namespace {
 
 constexpr int kSmallestPx = 5;
+// Marked words are drawn in this, then given their colour with the rest.
+const QColor kMarkInk(255, 200, 0);
 
 // Lays the text out at one size; false if a line is wider or the whole
 // taller than the box.
@@ -55,13 +57,13 @@ namespace {
 
 // The text's ink at one size in the fewest lines that fit, or the ink of the
 // most lines when none fits.
-QImage scriptInk(const QSizeF& box, const QStringList& words, const QFont& font, int maxLines,
-                 bool& fits) {
+QImage scriptInk(const QSizeF& box, const QString& text, const QFont& font, int maxLines,
+                 const QList<vocabulary::TextSpan>& marked, bool& fits) {
     QImage ink;
     for (int lines = 1; lines <= maxLines; ++lines) {
         QVector<QImage> inks;
-        for (const QString& line : balancedLines(words, lines, font))
-            inks << inkLine({line}, font, 0, true);
+        for (const PhraseLine& line : phraseLines(text, marked, kMarkInk, lines, font))
+            inks << inkLine({line.text}, font, 0, true, line.colours);
         ink = stackLines(inks, std::max(1, font.pixelSize() / 8));
         fits = ink.width() <= box.width() && ink.height() <= box.height();
         if (fits) break;
@@ -73,25 +75,24 @@ QImage scriptInk(const QSizeF& box, const QStringList& words, const QFont& font,
 
 int scriptFitSize(const QSizeF& box, const QString& text, const QString& family, int largestPx,
                   int maxLines) {
-    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.isEmpty()) return largestPx;
+    if (text.trimmed().isEmpty()) return largestPx;
     for (int px = largestPx; px > kSmallestPx; --px) {
         bool fits = false;
-        scriptInk(box, words, makeFont(family, px), maxLines, fits);
+        scriptInk(box, text, makeFont(family, px), maxLines, {}, fits);
         if (fits) return px;
     }
     return kSmallestPx;
 }
 
 void drawScript(QPainter& painter, const QRectF& box, const QString& text, const QString& family,
-                int px, const QColor& colour, int maxLines) {
-    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.isEmpty()) return;
+                int px, const QColor& colour, int maxLines,
+                const QList<vocabulary::TextSpan>& marked, const QColor& markColour) {
+    if (text.trimmed().isEmpty()) return;
     bool fits = false;
-    const QImage ink = scriptInk(box.size(), words, makeFont(family, px), maxLines, fits);
+    const QImage ink = scriptInk(box.size(), text, makeFont(family, px), maxLines, marked, fits);
     painter.drawImage(QPointF(std::round(box.left() + (box.width() - ink.width()) / 2),
                               std::round(box.top() + (box.height() - ink.height()) / 2)),
-                      tinted(ink, colour));
+                      tinted(ink, colour, markColour));
 }
 
 }  // namespace picgen

@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QString>
 
+#include "vocabulary/ArabicContent.h"
+
 namespace picgen {
 
 struct TextStyle {
@@ -29,8 +31,10 @@ int drawFitted(QPainter& painter, const QRectF& box, const QString& text, const 
 // The largest pixel size up to largestPx at which the text fits the box.
 int scriptFitSize(const QSizeF& box, const QString& text, const QString& family, int largestPx,
                   int maxLines);
-// Draws the text centred in the box at that size, in the fewest lines that fit.
+// Draws the text centred in the box at that size, in the fewest lines that fit;
+// the `marked` stretches in `markColour`.
 void drawScript(QPainter& painter, const QRectF& box, const QString& text, const QString& family,
-                int px, const QColor& colour, int maxLines);
+                int px, const QColor& colour, int maxLines,
+                const QList<vocabulary::TextSpan>& marked = {}, const QColor& markColour = {});
 
 }  // namespace picgen

@@ -45,7 +45,8 @@ qreal textAdvance(const QString& text, const QFont& font, bool rightToLeft) {
     return line.naturalTextWidth();
 }
 
-QImage inkLine(const QStringList& pieces, const QFont& font, int gap, bool rightToLeft) {
+QImage inkLine(const QStringList& pieces, const QFont& font, int gap, bool rightToLeft,
+               const QList<QTextLayout::FormatRange>& colours) {
     std::vector<std::unique_ptr<QTextLayout>> layouts;
     qreal total = 0, ascent = 0;
     for (const QString& piece : pieces) {
@@ -53,6 +54,7 @@ QImage inkLine(const QStringList& pieces, const QFont& font, int gap, bool right
         layouts.push_back(std::make_unique<QTextLayout>(piece, font));
         QTextLayout& layout = *layouts.back();
         layout.setTextOption(lineOption(rightToLeft));
+        layout.setFormats(colours);
         layout.beginLayout();
         QTextLine line = layout.createLine();
         line.setLineWidth(1e6);
@@ -133,12 +135,52 @@ QStringList balancedLines(const QStringList& words, int count, const QFont& font
     return best;
 }
 
-QImage tinted(const QImage& ink, const QColor& colour) {
+QList<PhraseLine> phraseLines(const QString& phrase, const QList<vocabulary::TextSpan>& marked,
+                              const QColor& markColour, int count, const QFont& font) {
+    QList<PhraseLine> lines;
+    int offset = 0;
+    for (const QString& text :
+         balancedLines(phrase.split(QLatin1Char(' '), Qt::SkipEmptyParts), count, font)) {
+        PhraseLine line{text, {}};
+        for (const vocabulary::TextSpan& span : marked) {
+            const int from = std::max(span.start, offset);
+            const int to = std::min(span.start + span.length, offset + int(text.size()));
+            if (from >= to) continue;
+            QTextLayout::FormatRange range;
+            range.start = from - offset;
+            range.length = to - from;
+            range.format.setForeground(markColour);
+            line.colours << range;
+        }
+        lines << line;
+        offset += int(text.size()) + 1;
+    }
+    return lines;
+}
+
+bool markedInk(QRgb premultiplied) {
+    // White has as much blue as coverage; every marking colour has far less.
+    return qAlpha(premultiplied) > 0 && qBlue(premultiplied) * 4 < qAlpha(premultiplied) * 3;
+}
+
+QImage tinted(const QImage& ink, const QColor& colour, const QColor& markColour) {
     QImage coloured(ink.size(), QImage::Format_ARGB32_Premultiplied);
-    coloured.fill(colour);
-    QPainter p(&coloured);
-    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    p.drawImage(0, 0, ink);
+    if (!markColour.isValid()) {
+        coloured.fill(colour);
+        QPainter p(&coloured);
+        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        p.drawImage(0, 0, ink);
+        return coloured;
+    }
+    for (int y = 0; y < ink.height(); ++y) {
+        const QRgb* src = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
+        QRgb* dst = reinterpret_cast<QRgb*>(coloured.scanLine(y));
+        for (int x = 0; x < ink.width(); ++x) {
+            const QColor& c = markColour.isValid() && markedInk(src[x]) ? markColour : colour;
+            const int a = qAlpha(src[x]);
+            dst[x] = qRgba(c.red() * a / 255, c.green() * a / 255, c.blue() * a / 255, a);
+        }
+    }
     return coloured;
 }
 

@@ -14,6 +14,7 @@ const char* const kGameTitle = "Who Wants to Perlitane?";
 const char* const kWebAddress = "www.example.org";
 
 const QColor kGold(226, 204, 110);
+const QColor kGoldOnPaper(160, 118, 0);
 
 namespace {
 const QColor kLime(tk::kLime);

@@ -10,7 +10,8 @@ namespace picgen {
 // What the two window pictures share: the game's title and its maker's web address.
 extern const char* const kGameTitle;
 extern const char* const kWebAddress;
-extern const QColor kGold;  // of frames and ornaments
+extern const QColor kGold;         // of frames and ornaments
+extern const QColor kGoldOnPaper;  // the same gold, deep enough to read on a light page
 
 // Title banner: a framed green ribbon with the title over the web address.
 void drawTitleBanner(QPainter& p, const QRect& box, const Fonts& fonts, int titlePx, int addressPx);

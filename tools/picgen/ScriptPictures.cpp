@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Ink.h"
+#include "Ornaments.h"
 
 namespace picgen {
 namespace {
@@ -24,7 +25,8 @@ bool opaqueHint(int word) {
 }
 
 // Places the ink centred on a ground of the given size and reduces its
-// coverage to `shades` levels between the ground and white.
+// coverage to `shades` levels between the ground and white, and between the
+// ground and gold for the marked words where there are any.
 QImage shade(const QImage& ink, QSize size, int shades) {
     QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
@@ -32,35 +34,61 @@ QImage shade(const QImage& ink, QSize size, int shades) {
         QPainter p(&canvas);
         p.drawImage((size.width() - ink.width()) / 2, (size.height() - ink.height()) / 2, ink);
     }
-    QVector<QRgb> table;
-    for (int k = 0; k < shades; ++k) {
-        const auto mix = [&](int ground) { return ground + (255 - ground) * k / (shades - 1); };
-        table << qRgb(mix(qRed(kPictureGround)), mix(qGreen(kPictureGround)),
-                      mix(qBlue(kPictureGround)));
+    bool marked = false;
+    for (int y = 0; y < size.height() && !marked; ++y) {
+        const QRgb* src = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < size.width() && !marked; ++x) marked = markedInk(src[x]);
     }
+    const auto levels = [&](QRgb top) {
+        QVector<QRgb> table;
+        for (int k = 1; k < shades; ++k) {
+            const auto mix = [&](int ground, int full) {
+                return ground + (full - ground) * k / (shades - 1);
+            };
+            table << qRgb(mix(qRed(kPictureGround), qRed(top)),
+                          mix(qGreen(kPictureGround), qGreen(top)),
+                          mix(qBlue(kPictureGround), qBlue(top)));
+        }
+        return table;
+    };
+    // Gold before white, so that white stays the last index.
+    const QVector<QRgb> table = QVector<QRgb>{kPictureGround} +
+                                (marked ? levels(kGold.rgb()) : QVector<QRgb>()) +
+                                levels(qRgb(255, 255, 255));
+    const int whiteFrom = marked ? shades - 1 : 0;
     QImage out(size, QImage::Format_Indexed8);
     out.setColorTable(table);
     for (int y = 0; y < size.height(); ++y) {
         const QRgb* src = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
         uchar* dst = out.scanLine(y);
-        for (int x = 0; x < size.width(); ++x)
-            dst[x] = uchar((qAlpha(src[x]) * (shades - 1) + 127) / 255);
+        for (int x = 0; x < size.width(); ++x) {
+            const int level = (qAlpha(src[x]) * (shades - 1) + 127) / 255;
+            dst[x] = uchar(level == 0 ? 0 : level + (markedInk(src[x]) ? 0 : whiteFrom));
+        }
     }
     return out;
 }
 
+// A fixed frame keeps a thinner margin than one fitted to the script, so that
+// its script stands as tall as the frame allows.
+int marginFor(QSize exact) {
+    return exact.width() <= 0 && exact.height() <= 0 ? kMargin : 1;
+}
+
 // A dimension of `exact` that is 0 is free within the limits.
 QSize finalSize(const QImage& ink, const Limits& limits, QSize exact) {
+    const int margin = marginFor(exact);
     return {exact.width() > 0 ? exact.width()
-                              : std::clamp(ink.width() + 2 * kMargin, limits.minW, limits.maxW),
+                              : std::clamp(ink.width() + 2 * margin, limits.minW, limits.maxW),
             exact.height() > 0 ? exact.height()
-                               : std::clamp(ink.height() + 2 * kMargin, limits.minH, limits.maxH)};
+                               : std::clamp(ink.height() + 2 * margin, limits.minH, limits.maxH)};
 }
 
 bool fits(const QImage& ink, const Limits& limits, QSize exact) {
+    const int margin = marginFor(exact);
     const int maxW = exact.width() > 0 ? exact.width() : limits.maxW;
     const int maxH = exact.height() > 0 ? exact.height() : limits.maxH;
-    return !ink.isNull() && ink.width() + 2 * kMargin <= maxW && ink.height() + 2 * kMargin <= maxH;
+    return !ink.isNull() && ink.width() + 2 * margin <= maxW && ink.height() + 2 * margin <= maxH;
 }
 
 [[noreturn]] void cannotFit(const char* what, int word) {
@@ -68,38 +96,56 @@ bool fits(const QImage& ink, const Limits& limits, QSize exact) {
                              " does not fit its picture even at the smallest legible size");
 }
 
+// A list of names, too long for one line, takes two: the first half on top.
+// The lines interlock, as the marks of one line leave room for the other's.
+QImage inkForms(const vocabulary::ArabicRow& row, const QFont& font, int gap, int lines) {
+    if (lines == 1) return inkLine(row.forms, font, gap, true);
+    const int half = int(row.forms.size() + 1) / 2;
+    return stackLines({inkLine(row.forms.mid(0, half), font, gap, true),
+                       inkLine(row.forms.mid(half), font, gap, true)},
+                      -font.pixelSize() / 3);
+}
+
 }  // namespace
 
 ShadedPicture wordPicture(const vocabulary::ArabicRow& row, const Fonts& fonts, QSize exact) {
-    constexpr int kLargest = 32, kSmallest = 16;
-    for (int px = kLargest; px >= kSmallest; --px) {
-        const QFont font = makeFont(fonts.arabic, px);
-        int gap = px;
-        QImage ink = inkLine(row.forms, font, gap, true);
-        if (!fits(ink, kWordLimits, exact)) continue;
-        // Forms spread over a fixed width rather than huddle in its middle.
-        if (exact.width() > 0 && row.forms.size() > 1) {
-            const int spare = exact.width() - 2 * kMargin - ink.width();
-            gap += spare / int(row.forms.size() - 1);
-            const QImage wider = inkLine(row.forms, font, gap, true);
-            if (fits(wider, kWordLimits, exact)) ink = wider;
+    // Short words grow until they stand as tall as the words whose ascenders
+    // and marks fill the height.
+    constexpr int kLargest = 46, kSmallest = 12;
+    const int mostLines = row.formCounts.isEmpty() ? 1 : 2;
+    for (int lines = 1; lines <= mostLines; ++lines) {
+        for (int px = kLargest; px >= kSmallest; --px) {
+            const QFont font = makeFont(fonts.arabic, px);
+            int gap = lines == 1 ? px : px / 2;
+            QImage ink = inkForms(row, font, gap, lines);
+            if (!fits(ink, kWordLimits, exact)) continue;
+            // One line of names that had to shrink below the verbs' size reads
+            // better as two.
+            if (lines < mostLines && px < 16) break;
+            // Forms spread over a fixed width rather than huddle in its middle.
+            if (exact.width() > 0 && row.forms.size() > 1) {
+                const int spare = exact.width() - 2 * marginFor(exact) - ink.width();
+                gap += spare / int(row.forms.size() - 1);
+                const QImage wider = inkForms(row, font, gap, lines);
+                if (fits(wider, kWordLimits, exact)) ink = wider;
+            }
+            return {shade(ink, finalSize(ink, kWordLimits, exact), kWordShades), true};
         }
-        return {shade(ink, finalSize(ink, kWordLimits, exact), kWordShades), true};
     }
     cannotFit("word", row.number);
 }
 
 ShadedPicture cluePicture(const vocabulary::ArabicRow& row, const Fonts& fonts, QSize exact) {
     const bool hint = row.isHint();
-    const int largest = hint ? 16 : 24, smallest = hint ? 10 : 12;
+    // A fixed frame is filled, however short its phrase.
+    const int largest = hint ? 16 : exact.width() > 0 ? 40 : 24, smallest = hint ? 10 : 12;
     const QString text = hint ? row.clue : forQuranFont(row.clue);
-    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int px = largest; px >= smallest; --px) {
         const QFont font = hint ? makeFont(fonts.sans, px, true) : makeFont(fonts.quran, px);
         for (int lines = 1; lines <= 3; ++lines) {
             QVector<QImage> inks;
-            for (const QString& line : balancedLines(words, lines, font))
-                inks << inkLine({line}, font, 0, !hint);
+            for (const PhraseLine& line : phraseLines(text, row.taught, kGold, lines, font))
+                inks << inkLine({line.text}, font, 0, !hint, line.colours);
             const QImage ink = stackLines(inks, std::max(2, px / 6));
             if (!fits(ink, kClueLimits, exact)) continue;
             return {shade(ink, finalSize(ink, kClueLimits, exact), kClueShades),

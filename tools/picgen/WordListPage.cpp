@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "FittedText.h"
+#include "Ornaments.h"
 #include "vocabulary/WordData.h"
 #include "wordlists/ListPageName.h"
 #include "wordlists/ListRanges.h"
@@ -15,17 +16,29 @@ namespace {
 constexpr int kBandHeight = 26;
 constexpr int kHeaderHeight = 16;
 constexpr int kCellPad = 3;
-// More forms than this no longer get a column each but run on as a list of names.
-constexpr int kMostFormColumns = 4;
 
 struct Columns {
     int english, arabic, meaning, signs, word, count;  // widths, left to right
 };
 
+// A list of names with their counts runs on over the middle of its row
+// rather than take a column each.
+bool namesRow(const vocabulary::ArabicRow& row) {
+    return !row.formCounts.isEmpty();
+}
+
+QString namesWithCounts(const vocabulary::ArabicRow& row) {
+    QStringList named;
+    for (int f = 0; f < int(row.forms.size()); ++f)
+        named << QStringLiteral("%1 %2").arg(row.forms[f]).arg(row.formCounts[f]);
+    return named.join(QStringLiteral("\u060C "));
+}
+
 int mostForms(const wordlists::ListRange& list, const std::vector<vocabulary::ArabicRow>& rows) {
     int most = 1;
     for (int n = list.firstWord; n <= list.lastWord; ++n)
-        most = std::max(most, int(rows[std::size_t(n - 1)].forms.size()));
+        if (!namesRow(rows[std::size_t(n - 1)]))
+            most = std::max(most, int(rows[std::size_t(n - 1)].forms.size()));
     return most;
 }
 
@@ -35,9 +48,9 @@ Columns columnsFor(int width, int forms) {
     c.count = 38;
     c.word = std::min(96 + 30 * (forms - 1), 186);
     const int rest = width - c.signs - c.count - c.word;
-    // Verb pages leave the meanings ("to hit; to give an example") more room.
-    c.english = rest * (forms > 2 ? 34 : 37) / 100;
-    c.meaning = rest * (forms > 2 ? 30 : 23) / 100;
+    // Verb pages leave their long examples more room.
+    c.english = rest * (forms > 2 ? 38 : 37) / 100;
+    c.meaning = rest * (forms > 2 ? 22 : 23) / 100;
     c.arabic = rest - c.english - c.meaning;
     return c;
 }
@@ -61,7 +74,8 @@ QString englishExample(const vocabulary::ArabicRow& row, const QString& example,
     if (example.trimmed().isEmpty()) return {};
     // The instructions teach the reader that "::" marks an example from
     // outside the Qur'an.
-    QString text = row.fromQuran() ? example.trimmed() : QStringLiteral(":: ") + example.trimmed();
+    QString text =
+        row.quotesBeyondQuran() ? QStringLiteral(":: ") + example.trimmed() : example.trimmed();
     if (references && row.fromQuran()) text += QStringLiteral(" (%1)").arg(row.ref);
     return text;
 }
@@ -100,8 +114,7 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
                     const Fonts& fonts, const PageEdition& edition) {
     const wordlists::ListRange list = wordlists::listRange(number);
     const int forms = mostForms(list, rows);
-    const bool formColumns = forms <= kMostFormColumns;
-    const Columns cols = columnsFor(size.width(), std::min(forms, kMostFormColumns));
+    const Columns cols = columnsFor(size.width(), forms);
 
     QImage page(size, QImage::Format_RGB32);
     page.fill(edition.ground);
@@ -146,9 +159,10 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
     const int wordsOnPage = list.lastWord - list.firstWord + 1;
     const int bodyTop = tableTop + kHeaderHeight;
     std::vector<int> weights;
-    for (int i = 0; i < wordsOnPage; ++i)
-        weights.push_back(
-            rows[std::size_t(list.firstWord + i - 1)].forms.size() > 3 && !formColumns ? 8 : 5);
+    for (int i = 0; i < wordsOnPage; ++i) {
+        const vocabulary::ArabicRow& row = rows[std::size_t(list.firstWord + i - 1)];
+        weights.push_back(namesRow(row) ? 5 + int(row.forms.size()) / 3 : 5);
+    }
     const std::vector<int> heights = rowHeights(size.height() - 1 - bodyTop, weights);
     std::vector<int> tops;
     for (int i = 0, top = bodyTop; i < wordsOnPage; top += heights[std::size_t(i)], ++i)
@@ -157,30 +171,35 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
         return cell(column, tops[std::size_t(i)], heights[std::size_t(i)]);
     };
 
-    // The Arabic in the word cell: a form per column read from the right, or
-    // a list of names that runs on over two lines.
-    const int formsPerRow = formColumns ? forms : 1;
-    const qreal sub = qreal(cols.word) / formsPerRow;
-    const auto wordParts = [&](const vocabulary::ArabicRow& row) {
-        return formColumns ? row.forms : QStringList{row.forms.join(QStringLiteral("\u060C "))};
-    };
+    // The Arabic in the word cell: a form per column read from the right.
+    const qreal sub = qreal(cols.word) / forms;
     const auto partBox = [&](int f, int i) {
         return QRectF(edges[5] - (f + 1) * sub + 2, tops[std::size_t(i)] + 1, sub - 4,
                       heights[std::size_t(i)] - 2);
     };
-    const int partLines = formColumns ? 1 : 2;
+    // A list of names spans from the Arabic example to the word column.
+    const auto namesBox = [&](int i) {
+        return QRectF(edges[1] + kCellPad, tops[std::size_t(i)] + 1,
+                      edges[5] - edges[1] - 2 * kCellPad, heights[std::size_t(i)] - 2);
+    };
 
     // The Arabic words share one size over the page, the largest that fits every row;
     // each example takes the largest size that fits its own cell.
-    int wordPx = 26;
+    // Lists of names share a size of their own.
+    int wordPx = 26, namesPx = 26;
     for (int i = 0; i < wordsOnPage; ++i) {
         const vocabulary::ArabicRow& row = rows[std::size_t(list.firstWord + i - 1)];
-        const QStringList parts = wordParts(row);
-        for (int f = 0; f < int(parts.size()); ++f)
-            wordPx = std::min(wordPx, scriptFitSize(partBox(f, i).size(), parts[f], fonts.arabic,
-                                                    wordPx, partLines));
+        if (namesRow(row)) {
+            namesPx = std::min(namesPx, scriptFitSize(namesBox(i).size(), namesWithCounts(row),
+                                                      fonts.arabic, namesPx, 3));
+            continue;
+        }
+        for (int f = 0; f < int(row.forms.size()); ++f)
+            wordPx = std::min(
+                wordPx, scriptFitSize(partBox(f, i).size(), row.forms[f], fonts.arabic, wordPx, 1));
     }
     warnIfSmall(wordPx, 14, number, "Arabic words");
+    warnIfSmall(namesPx, 12, number, "names");
 
     int englishPx = 99, meaningPx = 99, examplePx = 99;
     for (int i = 0; i < wordsOnPage; ++i) {
@@ -198,20 +217,26 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
                                                     Qt::AlignLeft, QColor(30, 30, 30)}));
         if (!row.isHint()) {
             const QString clue = forQuranFont(row.clue);
-            const int px = scriptFitSize(rowCell(1, i).size(), clue, fonts.quran, 20, 2);
-            drawScript(p, rowCell(1, i), clue, fonts.quran, px, QColor(0, 60, 20), 2);
+            const int px = scriptFitSize(rowCell(1, i).size(), clue, fonts.quran, 20, 3);
+            drawScript(p, rowCell(1, i), clue, fonts.quran, px, QColor(0, 60, 20), 3, row.taught,
+                       kGoldOnPaper);
             examplePx = std::min(examplePx, px);
         }
-        meaningPx = std::min(
-            meaningPx,
-            drawFitted(p, rowCell(2, i), QString::fromUtf8(data.meaning),
-                       {edition.latin, 12, true, false, false, Qt::AlignLeft, QColor(128, 0, 0)}));
-        drawFitted(p, rowCell(3, i), row.signs,
-                   {edition.latin, 11, false, true, false, Qt::AlignHCenter, QColor(0, 0, 128)});
-        const QStringList parts = wordParts(row);
-        for (int f = 0; f < int(parts.size()); ++f)
-            drawScript(p, partBox(f, i), parts[f], fonts.arabic, wordPx, QColor(0, 0, 0),
-                       partLines);
+        if (namesRow(row)) {
+            drawScript(p, namesBox(i), namesWithCounts(row), fonts.arabic, namesPx, QColor(0, 0, 0),
+                       3);
+        } else {
+            meaningPx =
+                std::min(meaningPx, drawFitted(p, rowCell(2, i), QString::fromUtf8(data.meaning),
+                                               {edition.latin, 12, true, false, false,
+                                                Qt::AlignLeft, QColor(128, 0, 0)}));
+            drawFitted(
+                p, rowCell(3, i), row.signs,
+                {edition.latin, 11, false, true, false, Qt::AlignHCenter, QColor(0, 0, 128)});
+            for (int f = 0; f < int(row.forms.size()); ++f)
+                drawScript(p, partBox(f, i), row.forms[f], fonts.arabic, wordPx, QColor(0, 0, 0),
+                           1);
+        }
         drawFitted(p, rowCell(5, i), QString::number(data.count),
                    {edition.latin, 12, true, false, false, Qt::AlignRight, QColor(0, 0, 0)});
     }
@@ -223,12 +248,19 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(edition.grid);
     for (int y : tops) p.drawLine(0, y, size.width() - 1, y);
-    for (int i = 1; i < 6; ++i) p.drawLine(edges[i], tableTop, edges[i], size.height() - 1);
-    p.setPen(QPen(edition.grid, 1, Qt::DotLine));
-    for (int f = 1; f < formsPerRow; ++f) {
-        const int x = edges[5] - int(f * sub);
-        p.drawLine(x, bodyTop, x, size.height() - 1);
-    }
+    // Column lines stop short of the middle of a row of names.
+    const auto columnLine = [&](int x, bool solid) {
+        p.setPen(solid ? QPen(edition.grid) : QPen(edition.grid, 1, Qt::DotLine));
+        p.drawLine(x, tableTop, x, bodyTop);
+        for (int i = 0; i < wordsOnPage; ++i) {
+            const int top = tops[std::size_t(i)];
+            const bool across =
+                x > edges[1] && x < edges[5] && namesRow(rows[std::size_t(list.firstWord + i - 1)]);
+            if (!across) p.drawLine(x, top, x, top + heights[std::size_t(i)]);
+        }
+    };
+    for (int i = 1; i < 6; ++i) columnLine(edges[i], true);
+    for (int f = 1; f < forms; ++f) columnLine(edges[5] - int(f * sub), false);
     p.setPen(edition.headerText);
     p.drawRect(0, 0, size.width() - 1, size.height() - 1);
     p.end();
