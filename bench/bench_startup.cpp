@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from process start to the first window shown, and the resident memory
 // then, for the game and for a minimal Qt window program (bare; with one
 // button; with one label sized to its text before the window shows), measured

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardsticks for start-up time: the least a Qt Widgets program does to put
 // a window of the start window's size on screen; with --button, the same window
 // holding one labelled button (Qt loads its fonts only to paint the caption,

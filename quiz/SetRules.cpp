@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/SetRules.h"
 
 #include "vocabulary/Module1.h"

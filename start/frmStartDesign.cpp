@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "start/frmStartDesign.h"
 
 using namespace tk;

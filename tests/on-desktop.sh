@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one command on a desktop of its own: an X server on a free display with
 # a window manager, both stopped when the command ends. Window placement,
 # frames, focus and screen changes only exist there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slips of the hand a player makes on the quiz window: an access key and a
 // click close together, Return after answering No, double clicks.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/PictureDrawing.h"
 
 #include <type_traits>

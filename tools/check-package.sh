@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a built zenthar .deb: its fields, its dependencies and every file a
 # desktop needs.  Usage: tools/check-package.sh <package.deb>
 set -euo pipefail

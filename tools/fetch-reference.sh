@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fetches the published text of the Qur'an that the content test checks every
 # quotation against: quran-json 3.1.2 from the npm registry, unpacked into
 # build-ref/ of this checkout, where the test looks by default.

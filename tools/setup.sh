@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what a fresh Debian 12 machine lacks to build, test and play the game.
 # Run by play.sh and test.sh; safe to run again (it only installs what is missing).
 # Last, it fetches the reference text the content test reads (fetch-reference.sh).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list quiz of the word-list window: one question per word of the list on
 // screen, in word-number order, unscored.
 #include <cmath>

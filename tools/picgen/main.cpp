@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every built-in picture of the game from the word table and the Arabic
 // content file:  zenthar_picgen <source-dir> <out-dir>
 #include <QDir>

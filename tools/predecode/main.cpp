@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decodes pictures once, at build time, into the pixel layout the program
 // keeps them in, so that it can show them without running a decoder:
 //   zenthar_predecode <picture> <out-file>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays through the three windows with fixed random choices and saves each
 // main state as a PNG for the README:  zenthar_screenshots <out-dir>
 #include <QApplication>
