@@ -73,6 +73,33 @@ bool fullyOpaque(const QImage& img) {
     return true;
 }
 
+// Separate pieces of ink, touching ones counted as one, in the picture's top rows.
+int inkPiecesAbove(const QImage& img, int rows) {
+    const auto ink = [&](int x, int y) { return qAlpha(img.pixel(x, y)) != 0; };
+    QSet<QPoint> seen;
+    int pieces = 0;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (!ink(x, y) || seen.contains(QPoint(x, y))) continue;
+            ++pieces;
+            QList<QPoint> todo{QPoint(x, y)};
+            seen.insert(todo.first());
+            while (!todo.isEmpty()) {
+                const QPoint at = todo.takeLast();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint next = at + QPoint(dx, dy);
+                        if (next.x() < 0 || next.x() >= img.width() || next.y() < 0 ||
+                            next.y() >= rows || seen.contains(next) || !ink(next.x(), next.y()))
+                            continue;
+                        seen.insert(next);
+                        todo << next;
+                    }
+            }
+        }
+    return pieces;
+}
+
 bool isHint(int word) {
     return QList<int>{3, 67, 68, 69, 71, 100, 120}.contains(word);
 }
@@ -108,6 +135,13 @@ private slots:
         }
         QCOMPARE(decode(wordPath(1), "gif").size(), QSize(25, 37));
         QCOMPARE(decode(wordPath(120), "gif").width(), 375);
+    }
+
+    // Marks over neighbouring letters stand apart rather than run into one
+    // blot: above قُرْآنٌ the damma, the sukun, the madda and the tanwin.
+    void marksStandApart() {
+        const QImage img = decode(wordPath(62), "gif");
+        QCOMPARE(inkPiecesAbove(img, img.height() / 3), 4);
     }
 
     void cluePictures() {

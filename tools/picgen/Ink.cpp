@@ -158,6 +158,31 @@ QList<PhraseLine> phraseLines(const QString& phrase, const QList<vocabulary::Tex
     return lines;
 }
 
+namespace {
+
+bool isMark(QChar c) {
+    return (c.unicode() >= 0x064B && c.unicode() <= 0x065F) || c.unicode() == 0x0670;
+}
+
+// Letters that never join the letter after them.
+bool endsJoining(QChar c) {
+    return QStringLiteral(
+               "\u0627\u0623\u0625\u0622\u0671\u062F\u0630\u0631\u0632\u0648\u0624\u0629")
+        .contains(c);
+}
+
+}  // namespace
+
+QString roomForMadda(QString word) {
+    for (int i = int(word.size()) - 1; i > 1; --i) {
+        if (word[i] != QChar(0x0622) || !isMark(word[i - 1])) continue;
+        int base = i - 1;
+        while (base > 0 && isMark(word[base])) --base;
+        if (endsJoining(word[base])) word.insert(i, QChar(0x200A));
+    }
+    return word;
+}
+
 bool markedInk(QRgb premultiplied) {
     // White has as much blue as coverage; every marking colour has far less.
     return qAlpha(premultiplied) > 0 && qBlue(premultiplied) * 4 < qAlpha(premultiplied) * 3;

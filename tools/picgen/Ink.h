@@ -41,6 +41,11 @@ QImage tinted(const QImage& ink, const QColor& colour, const QColor& markColour 
 // Whether a pixel of ink is of a marked stretch rather than white.
 bool markedInk(QRgb premultiplied);
 
+// The madda of آ reaches back over the letter before it; where that letter
+// does not join on and carries a mark of its own, as the sukun of قُرْآنٌ, a
+// hair space keeps the two marks from running into one blot.
+QString roomForMadda(QString word);
+
 // Advance width of a text as the shaper lays it out.
 qreal textAdvance(const QString& text, const QFont& font, bool rightToLeft);
 

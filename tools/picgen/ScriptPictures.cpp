@@ -99,11 +99,13 @@ bool fits(const QImage& ink, const Limits& limits, QSize exact) {
 // A list of names, too long for one line, takes two: the first half on top.
 // The lines interlock, as the marks of one line leave room for the other's.
 QImage inkForms(const vocabulary::ArabicRow& row, const QFont& font, int gap, int lines) {
-    if (lines == 1) return inkLine(row.forms, font, gap, true);
-    const int half = int(row.forms.size() + 1) / 2;
-    return stackLines({inkLine(row.forms.mid(0, half), font, gap, true),
-                       inkLine(row.forms.mid(half), font, gap, true)},
-                      -font.pixelSize() / 3);
+    QStringList forms;
+    for (const QString& form : row.forms) forms << roomForMadda(form);
+    if (lines == 1) return inkLine(forms, font, gap, true);
+    const int half = int(forms.size() + 1) / 2;
+    return stackLines(
+        {inkLine(forms.mid(0, half), font, gap, true), inkLine(forms.mid(half), font, gap, true)},
+        -font.pixelSize() / 3);
 }
 
 }  // namespace

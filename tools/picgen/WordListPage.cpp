@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FittedText.h"
+#include "Ink.h"
 #include "Ornaments.h"
 #include "vocabulary/WordData.h"
 #include "wordlists/ListPageName.h"
@@ -230,8 +231,8 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
         if (!fitsAt(inner(2, 3), QString::fromUtf8(data.meaning), meaningStyle, kMeaningFloor))
             return false;
         for (const QString& form : row.forms)
-            if (scriptFitSize(QSizeF(sub - 4, h - 2), form, fonts.arabic, kWordFloor, 1) <
-                kWordFloor)
+            if (scriptFitSize(QSizeF(sub - 4, h - 2), roomForMadda(form), fonts.arabic, kWordFloor,
+                              1) < kWordFloor)
                 return false;
         return true;
     };
@@ -270,8 +271,9 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
             continue;
         }
         for (int f = 0; f < int(row.forms.size()); ++f)
-            wordPx = std::min(
-                wordPx, scriptFitSize(partBox(f, i).size(), row.forms[f], fonts.arabic, wordPx, 1));
+            wordPx =
+                std::min(wordPx, scriptFitSize(partBox(f, i).size(), roomForMadda(row.forms[f]),
+                                               fonts.arabic, wordPx, 1));
     }
     requireLegible(wordPx, kWordFloor, number, "Arabic words");
     requireLegible(namesPx, kNamesFloor, number, "names");
@@ -306,8 +308,8 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
                 p, rowCell(3, i), row.signs,
                 {edition.latin, 11, false, true, false, Qt::AlignHCenter, QColor(0, 0, 128)});
             for (int f = 0; f < int(row.forms.size()); ++f)
-                drawScript(p, partBox(f, i), row.forms[f], fonts.arabic, wordPx, QColor(0, 0, 0),
-                           1);
+                drawScript(p, partBox(f, i), roomForMadda(row.forms[f]), fonts.arabic, wordPx,
+                           QColor(0, 0, 0), 1);
         }
         drawFitted(p, rowCell(5, i), QString::number(data.count),
                    {edition.latin, 12, true, false, false, Qt::AlignRight, QColor(0, 0, 0)});
