@@ -113,7 +113,7 @@ QImage inkForms(const vocabulary::ArabicRow& row, const QFont& font, int gap, in
 ShadedPicture wordPicture(const vocabulary::ArabicRow& row, const Fonts& fonts, QSize exact) {
     // Short words grow until they stand as tall as the words whose ascenders
     // and marks fill the height.
-    constexpr int kLargest = 46, kSmallest = 12;
+    constexpr int kLargest = 64, kSmallest = 12;
     const int mostLines = row.formCounts.isEmpty() ? 1 : 2;
     for (int lines = 1; lines <= mostLines; ++lines) {
         for (int px = kLargest; px >= kSmallest; --px) {
