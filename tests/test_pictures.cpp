@@ -100,6 +100,24 @@ int inkPiecesAbove(const QImage& img, int rows) {
     return pieces;
 }
 
+// The most rows in a row without ink between the picture's first and last inked rows.
+int widestEmptyBand(const QImage& img) {
+    int widest = 0, run = 0;
+    bool started = false;
+    for (int y = 0; y < img.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < img.width() && !ink; ++x) ink = qAlpha(img.pixel(x, y)) != 0;
+        if (ink) {
+            if (started) widest = std::max(widest, run);
+            started = true;
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    return widest;
+}
+
 bool isHint(int word) {
     return QList<int>{3, 67, 68, 69, 71, 100, 120}.contains(word);
 }
@@ -142,6 +160,21 @@ private slots:
     void marksStandApart() {
         const QImage img = decode(wordPath(62), "gif");
         QCOMPARE(inkPiecesAbove(img, img.height() / 3), 4);
+    }
+
+    // A suffix drawn alone beside its tatweel keeps its marks close over its
+    // letters, not floating a third of the picture above them.
+    void suffixMarksSitOnTheirLetters_data() {
+        QTest::addColumn<int>("word");
+        QTest::addRow("ـهُ") << 20;
+        QTest::addRow("ـهُمْ") << 21;
+    }
+
+    void suffixMarksSitOnTheirLetters() {
+        QFETCH(int, word);
+        const QImage img = decode(wordPath(word), "gif");
+        QVERIFY2(widestEmptyBand(img) <= img.height() / 6,
+                 qPrintable(QString::number(widestEmptyBand(img))));
     }
 
     void cluePictures() {

@@ -100,8 +100,14 @@ bool fits(const QImage& ink, const Limits& limits, QSize exact) {
 // The lines interlock, as the marks of one line leave room for the other's.
 QImage inkForms(const vocabulary::ArabicRow& row, const QFont& font, int gap, int lines) {
     QStringList forms;
-    for (const QString& form : row.forms) forms << roomForMadda(form);
-    if (lines == 1) return inkLine(forms, font, gap, true);
+    bool joinedAlone = false;
+    for (const QString& form : row.forms) {
+        forms << roomForMadda(form);
+        joinedAlone = joinedAlone || form.startsWith(QChar(0x0640)) || form.endsWith(QChar(0x0640));
+    }
+    // A suffix or prefix drawn alone has only a tatweel beside it, and the
+    // font sets its marks as high as over a whole word.
+    if (lines == 1) return inkLine(forms, font, gap, true, {}, joinedAlone);
     const int half = int(forms.size() + 1) / 2;
     return stackLines(
         {inkLine(forms.mid(0, half), font, gap, true), inkLine(forms.mid(half), font, gap, true)},
