@@ -71,6 +71,41 @@ private slots:
         QVERIFY(generator.readAllStandardError().contains("arabic.tsv:2"));
         QVERIFY(filesUnder(out.path()).isEmpty());
     }
+
+    // A page never shrinks a text below legibility to make it fit: a row
+    // that cannot hold its example at the floor, whatever height the others
+    // leave it, stops the generator.
+    void pageThatCannotStayLegibleFails() {
+        const QString source = qEnvironmentVariable("ZENTHAR_SOURCE_DIR");
+        QVERIFY2(!source.isEmpty(), "ZENTHAR_SOURCE_DIR is not set");
+        QList<QByteArray> lines =
+            contents(QDir(source).filePath(QStringLiteral("vocabulary/arabic.tsv"))).split('\n');
+        bool lengthened = false;
+        for (QByteArray& line : lines) {
+            if (!line.startsWith("118\t")) continue;
+            // The verse three times over still fits the free clue's picture,
+            // but no longer three lines of the page's example column.
+            QByteArray verse = line.mid(line.lastIndexOf('\t') + 1);
+            verse.replace('{', "").replace('}', "");
+            line += ' ' + verse + ' ' + verse;
+            lengthened = true;
+        }
+        QVERIFY(lengthened);
+        QTemporaryDir fixture, out;
+        QVERIFY(QDir(fixture.path()).mkpath(QStringLiteral("vocabulary")));
+        QFile tsv(QDir(fixture.path()).filePath(QStringLiteral("vocabulary/arabic.tsv")));
+        QVERIFY(tsv.open(QIODevice::WriteOnly));
+        tsv.write(lines.join('\n'));
+        tsv.close();
+
+        QProcess generator;
+        generator.start(QStringLiteral(ZENTHAR_PICGEN), {fixture.path(), out.path()});
+        QVERIFY(generator.waitForFinished(300000));
+        QCOMPARE(generator.exitCode(), 1);
+        const QByteArray error = generator.readAllStandardError();
+        QVERIFY2(error.contains("list 15: word 118 cannot be drawn at a legible size"),
+                 error.constData());
+    }
 };
 
 ZENTHAR_TEST_MAIN(PictureGenerationTest)

@@ -74,6 +74,51 @@ bool fullyOpaque(const QImage& img) {
     return true;
 }
 
+// Separate pieces of ink, touching ones counted as one, in the picture's top rows.
+int inkPiecesAbove(const QImage& img, int rows) {
+    const auto ink = [&](int x, int y) { return qAlpha(img.pixel(x, y)) != 0; };
+    QSet<QPoint> seen;
+    int pieces = 0;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (!ink(x, y) || seen.contains(QPoint(x, y))) continue;
+            ++pieces;
+            QList<QPoint> todo{QPoint(x, y)};
+            seen.insert(todo.first());
+            while (!todo.isEmpty()) {
+                const QPoint at = todo.takeLast();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint next = at + QPoint(dx, dy);
+                        if (next.x() < 0 || next.x() >= img.width() || next.y() < 0 ||
+                            next.y() >= rows || seen.contains(next) || !ink(next.x(), next.y()))
+                            continue;
+                        seen.insert(next);
+                        todo << next;
+                    }
+            }
+        }
+    return pieces;
+}
+
+// The most rows in a row without ink between the picture's first and last inked rows.
+int widestEmptyBand(const QImage& img) {
+    int widest = 0, run = 0;
+    bool started = false;
+    for (int y = 0; y < img.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < img.width() && !ink; ++x) ink = qAlpha(img.pixel(x, y)) != 0;
+        if (ink) {
+            if (started) widest = std::max(widest, run);
+            started = true;
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    return widest;
+}
+
 bool isHint(int word) {
     return QList<int>{3, 67, 68, 69, 71, 100, 120}.contains(word);
 }
@@ -109,6 +154,28 @@ private slots:
         }
         QCOMPARE(decode(wordPath(1), "gif").size(), QSize(25, 37));
         QCOMPARE(decode(wordPath(120), "gif").width(), 375);
+    }
+
+    // Marks over neighbouring letters stand apart rather than run into one
+    // blot: above قُرْآنٌ the damma, the sukun, the madda and the tanwin.
+    void marksStandApart() {
+        const QImage img = decode(wordPath(62), "gif");
+        QCOMPARE(inkPiecesAbove(img, img.height() / 3), 4);
+    }
+
+    // A suffix drawn alone beside its tatweel keeps its marks close over its
+    // letters, not floating a third of the picture above them.
+    void suffixMarksSitOnTheirLetters_data() {
+        QTest::addColumn<int>("word");
+        QTest::addRow("ـهُ") << 20;
+        QTest::addRow("ـهُمْ") << 21;
+    }
+
+    void suffixMarksSitOnTheirLetters() {
+        QFETCH(int, word);
+        const QImage img = decode(wordPath(word), "gif");
+        QVERIFY2(widestEmptyBand(img) <= img.height() / 6,
+                 qPrintable(QString::number(widestEmptyBand(img))));
     }
 
     void cluePictures() {

@@ -33,16 +33,24 @@ bool layOut(QTextLayout& layout, const QRectF& box, qreal& height) {
 
 }  // namespace
 
-int drawFitted(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style) {
-    if (text.isEmpty()) return style.largestPx;
-    requireGlyphs(text, makeFont(style.family, style.largestPx, style.bold, style.italic));
+namespace {
+
+QTextOption wrapOption(const TextStyle& style) {
     QTextOption option;
     option.setTextDirection(style.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     option.setAlignment(style.align | Qt::AlignAbsolute);
     option.setWrapMode(QTextOption::WordWrap);
+    return option;
+}
+
+}  // namespace
+
+int drawFitted(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style) {
+    if (text.isEmpty()) return style.largestPx;
+    requireGlyphs(text, makeFont(style.family, style.largestPx, style.bold, style.italic));
     for (int px = style.largestPx;; --px) {
         QTextLayout layout(text, makeFont(style.family, px, style.bold, style.italic));
-        layout.setTextOption(option);
+        layout.setTextOption(wrapOption(style));
         qreal height = 0;
         if (layOut(layout, box, height) || px == kSmallestPx) {
             painter.save();
@@ -52,6 +60,14 @@ int drawFitted(QPainter& painter, const QRectF& box, const QString& text, const 
             return px;
         }
     }
+}
+
+bool fitsAt(const QSizeF& box, const QString& text, const TextStyle& style, int px) {
+    if (text.isEmpty()) return true;
+    QTextLayout layout(text, makeFont(style.family, px, style.bold, style.italic));
+    layout.setTextOption(wrapOption(style));
+    qreal height = 0;
+    return layOut(layout, QRectF(QPointF(), box), height);
 }
 
 namespace {

@@ -24,6 +24,8 @@ struct TextStyle {
 // whole pixel size up to style.largestPx whose lines all fit: text shrinks,
 // it is never cut. Returns the size used.
 int drawFitted(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style);
+// Whether the text, wrapped so, fits the box at `px`.
+bool fitsAt(const QSizeF& box, const QString& text, const TextStyle& style, int px);
 
 // Arabic is fitted by its ink rather than by the font's line height, whose
 // room for stacked marks would leave the script needlessly small. The text

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ink.h"
 
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -34,6 +36,46 @@ QRect inkBounds(const QImage& img) {
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// Draws the laid-out line with every mark above a letter that the font set
+// far over it brought down to a small gap above the ink beneath it, nearest
+// marks first so that a stacked mark settles on the one below.
+void drawSettled(QPainter& p, const QTextLayout& layout, const QPointF& at, qreal em) {
+    const qreal farGap = 0.3 * em, gap = 0.1 * em;
+    for (QGlyphRun run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        QVector<QPointF> positions = run.positions();
+        const QVector<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+        QVector<QRectF> boxes;
+        for (int g = 0; g < glyphs.size(); ++g)
+            boxes << font.boundingRect(glyphs[g]).translated(positions[g]);
+        // Marks take no advance; those above the letters end over the baseline.
+        QVector<int> marks;
+        for (int g = 0; g < glyphs.size(); ++g)
+            if (advances[g].x() == 0 && !boxes[g].isEmpty() && boxes[g].bottom() < positions[g].y())
+                marks << g;
+        std::sort(marks.begin(), marks.end(),
+                  [&](int a, int b) { return boxes[a].bottom() > boxes[b].bottom(); });
+        QVector<bool> placed(glyphs.size());
+        for (int g = 0; g < glyphs.size(); ++g) placed[g] = !marks.contains(g);
+        for (int m : marks) {
+            qreal support = 1e9;
+            for (int g = 0; g < glyphs.size(); ++g)
+                if (placed[g] && !boxes[g].isEmpty() && boxes[g].left() < boxes[m].right() &&
+                    boxes[g].right() > boxes[m].left() && boxes[g].top() > boxes[m].bottom())
+                    support = std::min(support, boxes[g].top());
+            const qreal drop = support - gap - boxes[m].bottom();
+            if (support < 1e9 && support - boxes[m].bottom() > farGap) {
+                positions[m].ry() += drop;
+                boxes[m].translate(0, drop);
+            }
+            placed[m] = true;
+        }
+        run.setPositions(positions);
+        p.drawGlyphRun(at, run);
+    }
+}
+
 }  // namespace
 
 qreal textAdvance(const QString& text, const QFont& font, bool rightToLeft) {
@@ -47,7 +89,7 @@ qreal textAdvance(const QString& text, const QFont& font, bool rightToLeft) {
 }
 
 QImage inkLine(const QStringList& pieces, const QFont& font, int gap, bool rightToLeft,
-               const QList<QTextLayout::FormatRange>& colours) {
+               const QList<QTextLayout::FormatRange>& colours, bool settleMarks) {
     std::vector<std::unique_ptr<QTextLayout>> layouts;
     qreal total = 0, ascent = 0;
     for (const QString& piece : pieces) {
@@ -79,7 +121,11 @@ QImage inkLine(const QStringList& pieces, const QFont& font, int gap, bool right
         for (auto& layout : layouts) {
             const qreal width = layout->lineAt(0).naturalTextWidth();
             if (rightToLeft) x -= width;
-            layout->draw(&p, QPointF(std::round(x), baseline - layout->lineAt(0).ascent()));
+            const QPointF at(std::round(x), baseline - layout->lineAt(0).ascent());
+            if (settleMarks)
+                drawSettled(p, *layout, at, em);
+            else
+                layout->draw(&p, at);
             x += rightToLeft ? -gap : width + gap;
         }
     }
@@ -157,6 +203,31 @@ QList<PhraseLine> phraseLines(const QString& phrase, const QList<vocabulary::Tex
         offset += int(text.size()) + 1;
     }
     return lines;
+}
+
+namespace {
+
+bool isMark(QChar c) {
+    return (c.unicode() >= 0x064B && c.unicode() <= 0x065F) || c.unicode() == 0x0670;
+}
+
+// Letters that never join the letter after them.
+bool endsJoining(QChar c) {
+    return QStringLiteral(
+               "\u0627\u0623\u0625\u0622\u0671\u062F\u0630\u0631\u0632\u0648\u0624\u0629")
+        .contains(c);
+}
+
+}  // namespace
+
+QString roomForMadda(QString word) {
+    for (int i = int(word.size()) - 1; i > 1; --i) {
+        if (word[i] != QChar(0x0622) || !isMark(word[i - 1])) continue;
+        int base = i - 1;
+        while (base > 0 && isMark(word[base])) --base;
+        if (endsJoining(word[base])) word.insert(i, QChar(0x200A));
+    }
+    return word;
 }
 
 bool markedInk(QRgb premultiplied) {

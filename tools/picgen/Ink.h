@@ -13,9 +13,10 @@ namespace picgen {
 
 // Draws the pieces white on transparent along one baseline, separated by
 // `gap` pixels and ordered right to left for Arabic, and crops the result to
-// the ink, marks included. `colours` recolour stretches of every piece.
+// the ink, marks included. `colours` recolour stretches of every piece;
+// `settleMarks` brings marks that float far above their letters down to them.
 QImage inkLine(const QStringList& pieces, const QFont& font, int gap, bool rightToLeft,
-               const QList<QTextLayout::FormatRange>& colours = {});
+               const QList<QTextLayout::FormatRange>& colours = {}, bool settleMarks = false);
 
 // One line of a phrase, with the stretches of it drawn in another colour.
 struct PhraseLine {
@@ -41,6 +42,11 @@ QImage tinted(const QImage& ink, const QColor& colour, const QColor& markColour 
 
 // Whether a pixel of ink is of a marked stretch rather than white.
 bool markedInk(QRgb premultiplied);
+
+// The madda of آ reaches back over the letter before it; where that letter
+// does not join on and carries a mark of its own, as the sukun of قُرْآنٌ, a
+// hair space keeps the two marks from running into one blot.
+QString roomForMadda(QString word);
 
 // Advance width of a text as the shaper lays it out.
 qreal textAdvance(const QString& text, const QFont& font, bool rightToLeft);

@@ -100,11 +100,19 @@ bool fits(const QImage& ink, const Limits& limits, QSize exact) {
 // A list of names, too long for one line, takes two: the first half on top.
 // The lines interlock, as the marks of one line leave room for the other's.
 QImage inkForms(const vocabulary::ArabicRow& row, const QFont& font, int gap, int lines) {
-    if (lines == 1) return inkLine(row.forms, font, gap, true);
-    const int half = int(row.forms.size() + 1) / 2;
-    return stackLines({inkLine(row.forms.mid(0, half), font, gap, true),
-                       inkLine(row.forms.mid(half), font, gap, true)},
-                      -font.pixelSize() / 3);
+    QStringList forms;
+    bool joinedAlone = false;
+    for (const QString& form : row.forms) {
+        forms << roomForMadda(form);
+        joinedAlone = joinedAlone || form.startsWith(QChar(0x0640)) || form.endsWith(QChar(0x0640));
+    }
+    // A suffix or prefix drawn alone has only a tatweel beside it, and the
+    // font sets its marks as high as over a whole word.
+    if (lines == 1) return inkLine(forms, font, gap, true, {}, joinedAlone);
+    const int half = int(forms.size() + 1) / 2;
+    return stackLines(
+        {inkLine(forms.mid(0, half), font, gap, true), inkLine(forms.mid(half), font, gap, true)},
+        -font.pixelSize() / 3);
 }
 
 }  // namespace
@@ -112,7 +120,7 @@ QImage inkForms(const vocabulary::ArabicRow& row, const QFont& font, int gap, in
 ShadedPicture wordPicture(const vocabulary::ArabicRow& row, const Fonts& fonts, QSize exact) {
     // Short words grow until they stand as tall as the words whose ascenders
     // and marks fill the height.
-    constexpr int kLargest = 46, kSmallest = 12;
+    constexpr int kLargest = 64, kSmallest = 12;
     const int mostLines = row.formCounts.isEmpty() ? 1 : 2;
     for (int lines = 1; lines <= mostLines; ++lines) {
         for (int px = kLargest; px >= kSmallest; --px) {

@@ -3,9 +3,11 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cstdio>
+#include <stdexcept>
+#include <string>
 
 #include "FittedText.h"
+#include "Ink.h"
 #include "Ornaments.h"
 #include "vocabulary/WordData.h"
 #include "wordlists/ListPageName.h"
@@ -17,6 +19,9 @@ namespace {
 constexpr int kBandHeight = 26;
 constexpr int kHeaderHeight = 16;
 constexpr int kCellPad = 3;
+// The smallest sizes at which each kind of text on a page reads at scale 1.
+constexpr int kEnglishFloor = 9, kMeaningFloor = 9, kExampleFloor = 14, kWordFloor = 14,
+              kNamesFloor = 12;
 
 struct Columns {
     int english, arabic, meaning, signs, word, count;  // widths, left to right
@@ -88,9 +93,44 @@ QString headingTheme(int list) {
     return theme;
 }
 
-void warnIfSmall(int px, int comfortable, int list, const char* what) {
-    if (px < comfortable)
-        std::fprintf(stderr, "warning: list %d: %s drawn at %d px\n", list, what, px);
+void requireLegible(int px, int floor, int list, const char* what) {
+    if (px < floor)
+        throw std::runtime_error("list " + std::to_string(list) + ": " + what + " drawn at " +
+                                 std::to_string(px) + " px, below " + std::to_string(floor));
+}
+
+// The least height in [1, most] at which `fits` holds, or most + 1.
+template <typename Fits>
+int leastHeight(int most, const Fits& fits) {
+    int low = 1, high = most + 1;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (fits(mid))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return low;
+}
+
+// A row whose share of the body is too low for its texts at their floors
+// takes pixels, one at a time, from the row that can best spare them.
+void shareForLegibility(std::vector<int>& heights, const std::vector<int>& least, int list,
+                        int firstWord) {
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+        while (heights[i] < least[i]) {
+            std::size_t donor = i;
+            for (std::size_t j = 0; j < heights.size(); ++j)
+                if (heights[j] - least[j] > (donor == i ? 0 : heights[donor] - least[donor]))
+                    donor = j;
+            if (donor == i)
+                throw std::runtime_error("list " + std::to_string(list) + ": word " +
+                                         std::to_string(firstWord + int(i)) +
+                                         " cannot be drawn at a legible size");
+            --heights[donor];
+            ++heights[i];
+        }
+    }
 }
 
 }  // namespace
@@ -164,7 +204,44 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
         const vocabulary::ArabicRow& row = rows[std::size_t(list.firstWord + i - 1)];
         weights.push_back(namesRow(row) ? 5 + int(row.forms.size()) / 3 : 5);
     }
-    const std::vector<int> heights = rowHeights(size.height() - 1 - bodyTop, weights);
+    const int body = size.height() - 1 - bodyTop;
+    std::vector<int> heights = rowHeights(body, weights);
+
+    const TextStyle englishStyle{edition.latin,     11, false, false, false, Qt::AlignLeft,
+                                 QColor(30, 30, 30)};
+    const TextStyle meaningStyle{edition.latin,    12, true, false, false, Qt::AlignLeft,
+                                 QColor(128, 0, 0)};
+    const qreal sub = qreal(cols.word) / forms;
+    const auto rowFits = [&](int i, int h) {
+        const int word = list.firstWord + i;
+        const vocabulary::ArabicRow& row = rows[std::size_t(word - 1)];
+        const vocabulary::WordRow& data = vocabulary::builtInWord(word);
+        const auto inner = [&](int from, int to) {
+            return QSizeF(edges[to] - edges[from] - 2 * kCellPad, h - 2);
+        };
+        if (!fitsAt(inner(0, 1),
+                    englishExample(row, QString::fromUtf8(data.example), edition.references),
+                    englishStyle, kEnglishFloor))
+            return false;
+        if (!row.isHint() && scriptFitSize(inner(1, 2), forQuranFont(row.clue), fonts.quran,
+                                           kExampleFloor, 3) < kExampleFloor)
+            return false;
+        if (namesRow(row))
+            return scriptFitSize(inner(1, 5), namesWithCounts(row), fonts.arabic, kNamesFloor, 3) >=
+                   kNamesFloor;
+        if (!fitsAt(inner(2, 3), QString::fromUtf8(data.meaning), meaningStyle, kMeaningFloor))
+            return false;
+        for (const QString& form : row.forms)
+            if (scriptFitSize(QSizeF(sub - 4, h - 2), roomForMadda(form), fonts.arabic, kWordFloor,
+                              1) < kWordFloor)
+                return false;
+        return true;
+    };
+    std::vector<int> least;
+    for (int i = 0; i < wordsOnPage; ++i)
+        least.push_back(leastHeight(body, [&](int h) { return rowFits(i, h); }));
+    shareForLegibility(heights, least, number, list.firstWord);
+
     std::vector<int> tops;
     for (int i = 0, top = bodyTop; i < wordsOnPage; top += heights[std::size_t(i)], ++i)
         tops.push_back(top);
@@ -173,7 +250,6 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
     };
 
     // The Arabic in the word cell: a form per column read from the right.
-    const qreal sub = qreal(cols.word) / forms;
     const auto partBox = [&](int f, int i) {
         return QRectF(edges[5] - (f + 1) * sub + 2, tops[std::size_t(i)] + 1, sub - 4,
                       heights[std::size_t(i)] - 2);
@@ -196,11 +272,12 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
             continue;
         }
         for (int f = 0; f < int(row.forms.size()); ++f)
-            wordPx = std::min(
-                wordPx, scriptFitSize(partBox(f, i).size(), row.forms[f], fonts.arabic, wordPx, 1));
+            wordPx =
+                std::min(wordPx, scriptFitSize(partBox(f, i).size(), roomForMadda(row.forms[f]),
+                                               fonts.arabic, wordPx, 1));
     }
-    warnIfSmall(wordPx, 14, number, "Arabic words");
-    warnIfSmall(namesPx, 12, number, "names");
+    requireLegible(wordPx, kWordFloor, number, "Arabic words");
+    requireLegible(namesPx, kNamesFloor, number, "names");
 
     int englishPx = 99, meaningPx = 99, examplePx = 99;
     for (int i = 0; i < wordsOnPage; ++i) {
@@ -213,9 +290,7 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
 
         const QString example =
             englishExample(row, QString::fromUtf8(data.example), edition.references);
-        englishPx = std::min(englishPx, drawFitted(p, rowCell(0, i), example,
-                                                   {edition.latin, 11, false, false, false,
-                                                    Qt::AlignLeft, QColor(30, 30, 30)}));
+        englishPx = std::min(englishPx, drawFitted(p, rowCell(0, i), example, englishStyle));
         if (!row.isHint()) {
             const QString clue = forQuranFont(row.clue);
             const int px = scriptFitSize(rowCell(1, i).size(), clue, fonts.quran, 20, 3);
@@ -227,23 +302,22 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
             drawScript(p, namesBox(i), namesWithCounts(row), fonts.arabic, namesPx, QColor(0, 0, 0),
                        3);
         } else {
-            meaningPx =
-                std::min(meaningPx, drawFitted(p, rowCell(2, i), QString::fromUtf8(data.meaning),
-                                               {edition.latin, 12, true, false, false,
-                                                Qt::AlignLeft, QColor(128, 0, 0)}));
+            meaningPx = std::min(
+                meaningPx,
+                drawFitted(p, rowCell(2, i), QString::fromUtf8(data.meaning), meaningStyle));
             drawFitted(
                 p, rowCell(3, i), row.signs,
                 {edition.latin, 11, false, true, false, Qt::AlignHCenter, QColor(0, 0, 128)});
             for (int f = 0; f < int(row.forms.size()); ++f)
-                drawScript(p, partBox(f, i), row.forms[f], fonts.arabic, wordPx, QColor(0, 0, 0),
-                           1);
+                drawScript(p, partBox(f, i), roomForMadda(row.forms[f]), fonts.arabic, wordPx,
+                           QColor(0, 0, 0), 1);
         }
         drawFitted(p, rowCell(5, i), QString::number(data.count),
                    {edition.latin, 12, true, false, false, Qt::AlignRight, QColor(0, 0, 0)});
     }
-    warnIfSmall(englishPx, 8, number, "English examples");
-    warnIfSmall(meaningPx, 9, number, "meanings");
-    warnIfSmall(examplePx, 12, number, "Arabic examples");
+    requireLegible(englishPx, kEnglishFloor, number, "English examples");
+    requireLegible(meaningPx, kMeaningFloor, number, "meanings");
+    requireLegible(examplePx, kExampleFloor, number, "Arabic examples");
 
     // Grid over the cells.
     p.setRenderHint(QPainter::Antialiasing, false);
