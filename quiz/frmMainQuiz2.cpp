@@ -349,9 +349,6 @@ void frmMainQuiz2::cmdNext_Click() {
 
 void frmMainQuiz2::ShowSetResult() {
     tk::Move(frSetChange, 400, 925, 8835, 6765);
-    // Next still answers its access key under the review; the summary takes the
-    // review's place, or Back would later show it again after the run went on.
-    frWrongAnswers->setVisible(false);
     frSetChange->setVisible(true);
     const bool last = intSetDone == 10;
     const qint32 m = quiz::SetMaxScore(intSetDone);
@@ -443,9 +440,9 @@ void frmMainQuiz2::StayOn() {
     if (QuestionInView()) cmdNext->setFocus();
 }
 
-// No panel covers the question, its options and the buttons below them.
+// No panel covers the question; every panel covers it together with Next.
 bool frmMainQuiz2::QuestionInView() const {
-    return !Visible(Frame1) && !Visible(frSetChange) && !Visible(frWrongAnswers);
+    return !tk::Frame::isCovered(cmdNext);
 }
 
 void frmMainQuiz2::cmdWrongAnswers_Click() {

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
 #include <functional>
@@ -19,6 +20,8 @@
 #include "toolkit/Picture.h"
 #include "wordlists/frmLessons.h"
 
+using desktop::restingPlace;
+using desktop::settled;
 using player::click;
 
 namespace {
@@ -26,26 +29,6 @@ namespace {
 template <class F>
 tk::CommandButton* button(const char* name) {
     return tk::Forms::get<F>().template control<tk::CommandButton>(name);
-}
-
-// On screen, framed, and where the window manager last put it.
-bool settled(const QWidget& w) {
-    const desktop::Seen s = desktop::seen(w);
-    return s.viewable && s.frame != s.client && w.windowHandle() && w.windowHandle()->isExposed();
-}
-
-// Waits until the window has stood still for a moment.
-desktop::Seen restingPlace(const QWidget& w) {
-    desktop::Seen last;
-    for (int stillFor = 0, i = 0; stillFor < 3 && i < 100; ++i) {
-        QTest::qWait(30);
-        const desktop::Seen now = desktop::seen(w);
-        stillFor = (now.viewable && now.frame == last.frame && now.client == last.client)
-                       ? stillFor + 1
-                       : 0;
-        last = now;
-    }
-    return last;
 }
 
 QRect screenArea() {
@@ -175,15 +158,8 @@ private slots:
         bool looked = false;
         lookAtBoxes([&](QMessageBox& box) {
             looked = true;
-            const desktop::Seen owner = desktop::seen(quiz());
-            const desktop::Seen seen = desktop::seen(box);
             [&] {
-                QCOMPARE(desktop::transientFor(box), quint64(quiz().winId()));
-                const QPoint off = seen.frame.center() - owner.frame.center();
-                QVERIFY2(
-                    std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2,
-                    qPrintable(
-                        QString("box off its window's centre by %1,%2").arg(off.x()).arg(off.y())));
+                QCOMPARE(desktop::placementOfBox(box, quiz()), QString());
 
                 // Minimised, it takes its window along; restored, both come back.
                 box.windowHandle()->showMinimized();
@@ -201,41 +177,60 @@ private slots:
         QVERIFY(looked);
     }
 
+    // Tab stays within the panel, and neither the answer keys, n, Space nor the
+    // access key of the Next beneath reach the question it covers.
     void nothingBeneathAPanelTakesFocusOrKeys_data() {
-        QTest::addColumn<bool>("review");
-        QTest::newRow("set-change panel") << false;
-        QTest::newRow("review") << true;
+        QTest::addColumn<QString>("panelName");
+        QTest::newRow("instructions") << "Frame1";
+        QTest::newRow("set-change panel") << "frSetChange";
+        QTest::newRow("review") << "frWrongAnswers";
     }
     void nothingBeneathAPanelTakesFocusOrKeys() {
-        QFETCH(bool, review);
+        QFETCH(QString, panelName);
         openQuiz(false);
-        click(button<frmMainQuiz2>("cmdContinue"));
-        // Eleven questions, the first one wrong; the twelfth left unanswered.
-        for (int q = 1; q <= 11; ++q) {
-            const int right = quiz().run().intCorrectOption;
-            click(option(q == 1 ? (right + 1) % 4 : right));
+        if (panelName != "Frame1") {
+            click(button<frmMainQuiz2>("cmdContinue"));
+            // Eleven questions, the first one wrong; the twelfth left unanswered.
+            for (int q = 1; q <= 11; ++q) {
+                const int right = quiz().run().intCorrectOption;
+                click(option(q == 1 ? (right + 1) % 4 : right));
+                click(button<frmMainQuiz2>("cmdNext"));
+            }
             click(button<frmMainQuiz2>("cmdNext"));
+            if (panelName == "frWrongAnswers") click(button<frmMainQuiz2>("cmdWrongAnswers"));
         }
-        click(button<frmMainQuiz2>("cmdNext"));
-        auto* panel = quiz().control<tk::Frame>("frSetChange");
+        auto* panel = quiz().control<tk::Frame>(panelName);
         QVERIFY(panel->isVisible());
-        if (review) {
-            click(button<frmMainQuiz2>("cmdWrongAnswers"));
-            panel = quiz().control<tk::Frame>("frWrongAnswers");
-            QVERIFY(panel->isVisible());
-        }
+        const int position = quiz().run().lngQuestionIndex;
+        const int boxes = game->boxes.count();
+        QSignalSpy nextClicked(button<frmMainQuiz2>("cmdNext"), &QAbstractButton::clicked);
+
         QVERIFY(player::activate(quiz()));
         for (int tab = 0; tab < 12; ++tab) {
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &quiz(),
-                            Qt::Key_Tab);
+            player::typeKey(Qt::Key_Tab);
             QWidget* focus = QApplication::focusWidget();
             QVERIFY2(focus && panel->isAncestorOf(focus),
                      qPrintable("Tab reached " + (focus ? focus->objectName() : "nothing")));
         }
-        for (const char key : {'1', '2', '3', '4'})
-            QTest::keyClick(QApplication::focusWidget(), key);
-        QCOMPARE(quiz().run().lngQuestionIndex, 12);
-        for (int i = 0; i < 4; ++i) QVERIFY2(option(i)->isEnabled(), "question 12 got answered");
+        // Space stays on the window itself: on a panel button it would click that.
+        quiz().setFocus();
+        for (const auto& [key, text] : {std::pair{Qt::Key_1, "1"},
+                                        {Qt::Key_2, "2"},
+                                        {Qt::Key_3, "3"},
+                                        {Qt::Key_4, "4"},
+                                        {Qt::Key_Space, " "},
+                                        {Qt::Key_N, "n"}})
+            player::typeKey(key, {}, text);
+        player::typeKey(Qt::Key_N, Qt::AltModifier);
+        QTest::qWait(50);  // an access key Qt clicks late would land here
+
+        QCOMPARE(nextClicked.count(), 0);
+        QCOMPARE(game->boxes.count(), boxes);
+        QCOMPARE(quiz().run().lngQuestionIndex, position);
+        QVERIFY(panel->isVisible());
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(option(i)->isEnabled(),
+                     qPrintable(QString("question %1 got answered").arg(position)));
     }
 
     void theStartWindowAtTheQuizWindowsSizeShowsNoForeignStrip() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
 
@@ -693,10 +694,9 @@ private slots:
         QCOMPARE(seen, pageLines);
     }
 
-    // Next's access key reaches the button under the review panel too. The
-    // summary it brings back takes the review's place, so no stale summary
-    // waits behind the review to continue the run a second time.
-    void accessKeyOfNextDuringTheReviewLeavesNoSummaryBehind() {
+    // Next lies under the review, and out of reach of its access key too: the
+    // review stays, and the run goes on once, from the summary Back returns to.
+    void accessKeyOfNextUnderTheReviewDoesNothing() {
         QuizDriver d;
         d.open();
         MessageBoxes boxes;
@@ -708,11 +708,16 @@ private slots:
         d.click("cmdWrongAnswers");
         QVERIFY(d.shown("frWrongAnswers"));
 
+        QSignalSpy nextClicked(d.button("cmdNext"), &QAbstractButton::clicked);
         d.type(Qt::Key_N, Qt::AltModifier);
-        QTRY_VERIFY(d.shown("frSetChange"));
-        QVERIFY(!d.shown("frWrongAnswers"));
-        QCOMPARE(d.run().lngQuestionIndex, 12);
+        QTest::qWait(50);
+        QCOMPARE(nextClicked.count(), 0);
+        QVERIFY(d.shown("frWrongAnswers"));
+        QVERIFY(!d.shown("frSetChange"));
+        QCOMPARE(boxes.count(), 1);  // only the one that explained the keys
 
+        d.click("cmdWrongBack");
+        QVERIFY(d.shown("frSetChange"));
         d.click("Command1");
         QCOMPARE(d.run().lngQuestionIndex, 13);
         QCOMPARE(int(d.run().intQuestionNo), 1);

@@ -5,6 +5,8 @@
 
 #include "quiz/frmMainQuiz2.h"
 #include "start/frmStart.h"
+#include "support/Desktop.h"
+#include "toolkit/Controls.h"
 #include "support/GameSession.h"
 #include "support/Player.h"
 #include "support/TestMain.h"
@@ -99,7 +101,15 @@ class WindowNavigationTest : public QObject {
         } else {
             click(button<frmStart>("cmdMainQuiz"));
         }
+        putQuizAside();
+    }
+
+    // On a desktop the window manager frames the window first; the player sees
+    // it stand in its place before reading where it is.
+    void putQuizAside() {
+        QVERIFY(desktop::waitTillPlaced(quiz()));
         quiz().Move(kQuizLeft, kQuizTop, quiz().Width(), quiz().Height());
+        QVERIFY(desktop::waitTillPlaced(quiz()));
     }
 
     // Continue on the instructions, then one question answered.
@@ -121,6 +131,7 @@ class WindowNavigationTest : public QObject {
 
     void verifyTookTheQuizWindowsPlace(tk::Form& target, int quizWidth, int quizHeight) {
         QVERIFY(target.isVisible());
+        QVERIFY(desktop::waitTillPlaced(target));
         QCOMPARE(target.Left(), kQuizLeft);
         QCOMPARE(target.Top(), kQuizTop);
         QCOMPARE(target.Width(), quizWidth);
@@ -185,7 +196,7 @@ private slots:
             QCOMPARE(loaded<frmMainQuiz2>(), hiddenQuiz.data());
             QVERIFY(hiddenQuiz->isVisible());
             QVERIFY(before->isHidden());
-            quiz().Move(kQuizLeft, kQuizTop, quiz().Width(), quiz().Height());
+            putQuizAside();
         } else {
             openQuiz(false);
         }
@@ -328,7 +339,7 @@ private slots:
             game->boxes.answer(QMessageBox::Yes);
             click(button<frmMainQuiz2>("cmdLessons"));
             click(button<frmLessons>("cmdFullQuiz"));
-            quiz().Move(kQuizLeft, kQuizTop, quiz().Width(), quiz().Height());
+            putQuizAside();
         }
         const int width = quiz().Width(), height = quiz().Height();
         if (buttonName == "Command3") {
@@ -378,6 +389,7 @@ private slots:
             if (state == "question") startPlaying();
             if (state == "set change") playToTheSetChangePanel();
         }
+        QVERIFY(desktop::waitTillPlaced(*window));
         const Snapshot before = Snapshot::take();
         const int boxesBefore = game->boxes.count();
         player::closeBox(*window);

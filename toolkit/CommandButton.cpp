@@ -77,11 +77,15 @@ void CommandButton::paintEvent(QPaintEvent* e) {
 
 // The access key clicks when it is pressed. Qt's pushes the button down and
 // clicks a moment later, when a box raised meanwhile may be waiting for an
-// answer and the window's state is no longer what the player saw.
+// answer and the window's state is no longer what the player saw. A button
+// under a panel is out of reach, its access key too.
 bool CommandButton::event(QEvent* e) {
-    if (e->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(e)->isAmbiguous()) {
-        if (isEnabled()) click();
-        return true;
+    if (e->type() == QEvent::Shortcut) {
+        if (Frame::isCovered(this)) return true;
+        if (!static_cast<QShortcutEvent*>(e)->isAmbiguous()) {
+            if (isEnabled()) click();
+            return true;
+        }
     }
     return QPushButton::event(e);
 }

@@ -81,6 +81,8 @@ class Frame : public QFrame {
 public:
     explicit Frame(QWidget* parent = nullptr);
     void setBackColor(Colour c);
+    // Whether a panel on screen lies over the control: out of the player's reach.
+    static bool isCovered(const QWidget* control);
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -17,6 +17,10 @@ void Frame::setBackColor(Colour c) {
     setAutoFillBackground(true);
 }
 
+bool Frame::isCovered(const QWidget* control) {
+    return control->property("tkCoveredBy").toInt() > 0;
+}
+
 void Frame::showEvent(QShowEvent* e) {
     QFrame::showEvent(e);
     cover();
@@ -27,8 +31,6 @@ void Frame::hideEvent(QHideEvent* e) {
     uncover();
 }
 
-// Panels may overlap, so a control counts the panels over it and gets its own
-// focus back when the last one goes.
 // Stacked below the panel: a sibling earlier in its parent's children, or inside one.
 bool Frame::beneath(const QWidget* w) const {
     const QWidget* sibling = w;
@@ -38,6 +40,8 @@ bool Frame::beneath(const QWidget* w) const {
     return stack.indexOf(const_cast<QWidget*>(sibling)) < stack.indexOf(const_cast<Frame*>(this));
 }
 
+// Panels may overlap, so a control counts the panels over it and gets its own
+// focus back when the last one goes.
 void Frame::cover() {
     if (covering_) return;
     covering_ = true;

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 
 #include "toolkit/Form.h"
 
@@ -20,6 +19,24 @@ QWidget* raisingWindow() {
     return nullptr;
 }
 
+// Qt centres a box's client area on its window's frame, half a title bar too
+// high. Once the box has its size, and before it is mapped, so that the
+// window manager frames it there, it goes client area on client area.
+class CentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        if (const QWidget* owner = parentWidget()) {
+            QRect client = geometry();
+            client.moveCenter(owner->geometry().center());
+            setGeometry(client);
+        }
+    }
+};
+
 }  // namespace
 
 QString applicationTitle() {
@@ -32,7 +49,7 @@ int MsgBox(const QString& prompt, int buttons) {
 
     // Owned by its window, the box is centred over it, stays above it, and is
     // minimised and restored with it; it keeps the program's own look.
-    QMessageBox box(raisingWindow());
+    CentredBox box(raisingWindow());
     box.setFont(QApplication::font());
     box.setPalette(QApplication::palette());
     box.setObjectName(QStringLiteral("MsgBox"));
@@ -53,15 +70,6 @@ int MsgBox(const QString& prompt, int buttons) {
         box.setEscapeButton(QMessageBox::Ok);
     }
     box.setWindowModality(Qt::ApplicationModal);
-    // Qt centres the box's client area on its window's frame, half a title bar
-    // too high; once the box has its size, client is centred on client.
-    if (QWidget* owner = box.parentWidget()) {
-        QTimer::singleShot(0, &box, [&box, owner] {
-            QRect client = box.geometry();
-            client.moveCenter(owner->geometry().center());
-            box.setGeometry(client);
-        });
-    }
     const int answer = box.exec();
     if (!yesNo) return vbOK;
     return answer == QMessageBox::Yes ? vbYes : vbNo;

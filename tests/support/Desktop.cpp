@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/Desktop.h"
 
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QWindow>
 #include <QtTest>
+#include <cmath>
 
 namespace desktop {
 
@@ -11,6 +14,10 @@ namespace {
 
 QString windowId(const QWidget& window) {
     return QString::number(window.winId());
+}
+
+bool onDesktop() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 int field(const QString& text, const QString& name) {
@@ -58,10 +65,52 @@ quint64 transientFor(const QWidget& window) {
     return m.hasMatch() ? m.captured(1).toULongLong(nullptr, 16) : 0;
 }
 
+QString placementOfBox(const QWidget& box, const QWidget& owner) {
+    if (transientFor(box) != quint64(owner.winId()))
+        return QStringLiteral("the box does not belong to %1").arg(owner.objectName());
+    const QPoint off = seen(box).frame.center() - seen(owner).frame.center();
+    if (std::abs(off.x()) > 2 || std::abs(off.y()) > 2)
+        return QStringLiteral("the box is off the centre of %1 by %2,%3")
+            .arg(owner.objectName())
+            .arg(off.x())
+            .arg(off.y());
+    return {};
+}
+
 bool minimised(const QWidget& window) {
     const QString text = run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(window),
                                                        QStringLiteral("_NET_WM_STATE")});
     return text.contains(QLatin1String("_NET_WM_STATE_HIDDEN"));
+}
+
+bool settled(const QWidget& window) {
+    const Seen s = seen(window);
+    return s.viewable && s.frame != s.client && window.windowHandle() &&
+           window.windowHandle()->isExposed();
+}
+
+Seen restingPlace(const QWidget& window) {
+    Seen last;
+    for (int stillFor = 0, i = 0; stillFor < 3 && i < 100; ++i) {
+        QTest::qWait(30);
+        const Seen now = seen(window);
+        stillFor = (now.viewable && now.frame == last.frame && now.client == last.client)
+                       ? stillFor + 1
+                       : 0;
+        last = now;
+    }
+    return last;
+}
+
+bool waitTillPlaced(const QWidget& window) {
+    if (!onDesktop()) return true;
+    if (!QTest::qWaitFor([&] { return settled(window); }, 5000)) return false;
+    return QTest::qWaitFor(
+        [&] {
+            const Seen s = restingPlace(window);
+            return window.geometry() == s.client && window.frameGeometry() == s.frame;
+        },
+        5000);
 }
 
 }  // namespace desktop

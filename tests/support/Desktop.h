@@ -17,8 +17,20 @@ struct Seen {
 
 Seen seen(const QWidget& window);
 
-// The window that the X server records the window as transient for; 0 if none.
-quint64 transientFor(const QWidget& window);
+// On screen, framed by the window manager, and drawn.
+bool settled(const QWidget& window);
+
+// Where the window rests once it has stood still for a moment.
+Seen restingPlace(const QWidget& window);
+
+// Waits until the window manager has framed the window, it stands still and
+// Qt sees it where the X server shows it, as a player would look at it before
+// reading its place; false if that never happens. At once off the desktop.
+bool waitTillPlaced(const QWidget& window);
+
+// What is wrong with where a message box stands: not owned by the window, or
+// off its centre by more than a rounding; empty when it is right.
+QString placementOfBox(const QWidget& box, const QWidget& owner);
 
 // Whether the window manager has the window minimised.
 bool minimised(const QWidget& window);

@@ -48,6 +48,15 @@ QString boxText(const QWidget* box) {
     return box->property("prompt").toString().left(50);
 }
 
+// The panel on screen that lies over a button of the window's own surface, if any.
+QString panelOver(const QAbstractButton& b) {
+    if (b.parentWidget() != b.window()) return {};
+    for (const tk::Frame* panel : b.window()->findChildren<tk::Frame*>(Qt::FindDirectChildrenOnly))
+        if (panel->isVisible() && panel->geometry().intersects(b.geometry()))
+            return panel->objectName();
+    return {};
+}
+
 }  // namespace
 
 InvariantWatch::InvariantWatch() {
@@ -82,12 +91,19 @@ bool InvariantWatch::questionInView() const {
 }
 
 // A button that acts while a box waits is caught as it acts: the watch hears
-// its click after the window's own handler, with the box still open.
+// its click after the window's own handler, with the box still open. A button
+// under a panel is caught as it is pressed, before its handler changed anything.
 void InvariantWatch::followButtons() {
     for (tk::Form* form : tk::Forms::loaded()) {
         for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
             if (!buttonsFollowed_.insert(b).second) continue;
             connect(b, &QObject::destroyed, this, [this, b] { buttonsFollowed_.erase(b); });
+            connect(b, &QAbstractButton::pressed, this, [this, b] {
+                const QString panel = panelOver(*b);
+                if (!panel.isEmpty() && brokenDuring_.isEmpty())
+                    brokenDuring_ = QStringLiteral("%1.%2 was pressed under the panel %3")
+                                        .arg(b->window()->objectName(), b->objectName(), panel);
+            });
             connect(b, &QAbstractButton::clicked, this, [this, b] {
                 const QWidget* box = QApplication::activeModalWidget();
                 if (box && box->window() != b->window() && brokenDuring_.isEmpty())
@@ -140,6 +156,7 @@ void InvariantWatch::beforeEvent() {
     pending_.clear();
     brokenDuring_.clear();
     digitToAnswer_ = false;
+    inViewBefore_ = questionInView();
     quizBefore_ = quiz_;
     if (!quiz_) return;
     positionBefore_ = quiz_->run().lngQuestionIndex;
@@ -185,6 +202,9 @@ QString InvariantWatch::scoreAnswers() {
     for (const Answer& a : pending_) {
         if (!quizBefore_)
             return QStringLiteral("an answer came from a quiz window no longer loaded");
+        if (!inViewBefore_)
+            return QStringLiteral("the question at position %1 was answered unseen")
+                .arg(a.position);
         if (!answered_.insert(a.position).second)
             return QStringLiteral("the question at position %1 was scored twice").arg(a.position);
         if (a.word != Module1::intOrder(a.position))

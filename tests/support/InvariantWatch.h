@@ -19,9 +19,10 @@ class frmMainQuiz2;
 // lifecycle with one of them on screen until the end, and the list quiz asks
 // only words of its list. Slips of the hand must not hurt either: never two
 // message boxes at once, no button of a window acting while a box waits for
-// an answer, no question passed over unseen, and a digit pressed on an
-// unanswered question in view answers it wherever the focus is. The score is worked out here from
-// the answers seen, not read from the quiz. It also counts what it has seen, for the coverage.
+// an answer, no button beneath a panel pressed, no question passed over or answered unseen, and a
+// digit pressed on an unanswered question in view answers it wherever the focus is. The score is
+// worked out here from the answers seen, not read from the quiz. It also counts what it has seen,
+// for the coverage.
 class InvariantWatch : public QObject {
     Q_OBJECT
 public:
@@ -85,6 +86,7 @@ private:
     std::set<const QObject*> buttonsFollowed_;
     // A digit went to the quiz window while its unanswered question was in view.
     bool digitToAnswer_ = false;
+    bool inViewBefore_ = false;
 
     QMap<QString, bool> shown_;
     QMap<QString, int> seen_;
