@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "quiz/frmMainQuiz2Design.h"
 #include "toolkit/Controls.h"
-#include "toolkit/Form.h"
 #include "toolkit/ImageList.h"
 #include "toolkit/Twips.h"
 #include "vocabulary/ArabicText.h"
@@ -18,18 +18,17 @@ constexpr int kGapBetweenRows = 240;
 
 }  // namespace
 
-WrongAnswerReview::WrongAnswerReview(const tk::Form& form, const tk::ImageList& wordPictures)
+WrongAnswerReview::WrongAnswerReview(const frmMainQuiz2Controls& controls,
+                                     const tk::ImageList& wordPictures)
     : wordPictures_(wordPictures),
-      panel_(form.control<tk::Frame>("frWrongAnswers")),
-      pageLine_(form.control<tk::Label>("lblWrongPage")),
-      previous_(form.control<tk::CommandButton>("cmdWrongPrevious")),
-      next_(form.control<tk::CommandButton>("cmdWrongNext")) {
-    for (int k = 0; k < kRowsPerPage; ++k) {
-        const QString n = QString::number(k);
-        rows_[k] = {form.control<tk::Image>("imgWrongWord_" + n),
-                    form.control<tk::Label>("lblWrongAnswer_" + n),
-                    form.control<tk::Label>("lblWrongExample_" + n)};
-    }
+      panel_(controls.frWrongAnswers),
+      pageLine_(controls.lblWrongPage),
+      previous_(controls.cmdWrongPrevious),
+      next_(controls.cmdWrongNext) {
+    static_assert(std::tuple_size_v<decltype(controls.imgWrongWord)> == kRowsPerPage);
+    for (int k = 0; k < kRowsPerPage; ++k)
+        rows_[k] = {controls.imgWrongWord[k], controls.lblWrongAnswer[k],
+                    controls.lblWrongExample[k]};
     QObject::connect(previous_, &QAbstractButton::clicked, panel_, [this] { ShowPage(page_ - 1); });
     QObject::connect(next_, &QAbstractButton::clicked, panel_, [this] { ShowPage(page_ + 1); });
 }

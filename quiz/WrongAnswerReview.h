@@ -5,9 +5,10 @@
 #include <array>
 #include <vector>
 
+struct frmMainQuiz2Controls;
+
 namespace tk {
 class CommandButton;
-class Form;
 class Frame;
 class Image;
 class ImageList;
@@ -24,7 +25,7 @@ class WrongAnswerReview {
 public:
     static constexpr int kRowsPerPage = 3;
 
-    WrongAnswerReview(const tk::Form& form, const tk::ImageList& wordPictures);
+    WrongAnswerReview(const frmMainQuiz2Controls& controls, const tk::ImageList& wordPictures);
 
     // Starts the review on its first page; words are word numbers 1 to 123.
     void Start(const std::vector<qint16>& words);

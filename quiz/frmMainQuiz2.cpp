@@ -62,7 +62,7 @@ QChar onLatinLayout(QChar key) {
 
 // The label is visible as far as its own setting goes, whether or not the
 // window itself is on screen yet.
-bool Visible(const QWidget* control) {
+bool visible(const QWidget* control) {
     return control->isVisibleTo(control->window());
 }
 
@@ -87,46 +87,12 @@ void highlight(tk::OptionButton* option) {
 
 frmMainQuiz2::frmMainQuiz2()
     : tk::Form(frmMainQuiz2Design()),
+      Kept(this),
       imgWords_(picturePaths("words"), QSize(25, 37), rgb(192, 192, 192)),
       imgClues_(picturePaths("clues"), QSize(123, 39), rgb(192, 192, 192)),
       review_(*this, imgWords_) {
-    Frame1 = control<tk::Frame>("Frame1");
-    cmdContinue = control<tk::CommandButton>("cmdContinue");
-    Command2 = control<tk::CommandButton>("Command2");
-    lblClue1 = control<tk::Label>("lblClue1");
-    Image2 = control<tk::Image>("Image2");
-    cmdClue1 = control<tk::CommandButton>("cmdClue1");
-    lblClue21 = control<tk::Label>("lblClue21");
-    shpClue2 = control<tk::Shape>("shpClue2");
-    lblClue2 = control<tk::Label>("lblClue2");
-    cmdClue2 = control<tk::CommandButton>("cmdClue2");
-    Label4 = control<tk::Label>("Label4");
-    Label2 = control<tk::Label>("Label2");
-    lblMaxScore = control<tk::Label>("lblMaxScore");
-    lblCorrectAnswers = control<tk::Label>("lblCorrectAnswers");
-    lblCurrentScore = control<tk::Label>("lblCurrentScore");
-    pbCurrentScore = control<tk::ProgressBar>("pbCurrentScore");
     // The bar's stored range: the highest score a whole run can reach.
     pbCurrentScore->setRange(0, vocabulary::countTotal());
-    lblMessage = control<tk::Label>("lblMessage");
-    lblSetNo = control<tk::Label>("lblSetNo");
-    lblQuestionNo = control<tk::Label>("lblQuestionNo");
-    lblQuestion = control<tk::Label>("lblQuestion");
-    Image1 = control<tk::Image>("Image1");
-    for (int i = 0; i < 4; ++i) {
-        OptionButton1[i] = control<tk::OptionButton>("OptionButton1_" + QString::number(i));
-    }
-    cmdNext = control<tk::CommandButton>("cmdNext");
-    cmdLessons = control<tk::CommandButton>("cmdLessons");
-    cmdExit = control<tk::CommandButton>("cmdExit");
-    frSetChange = control<tk::Frame>("frSetChange");
-    lblSetFinish = control<tk::Label>("lblSetFinish");
-    lblBooster = control<tk::Label>("lblBooster");
-    cmdWrongAnswers = control<tk::CommandButton>("cmdWrongAnswers");
-    Command3 = control<tk::CommandButton>("Command3");
-    Command1 = control<tk::CommandButton>("Command1");
-    frWrongAnswers = control<tk::Frame>("frWrongAnswers");
-    cmdWrongBack = control<tk::CommandButton>("cmdWrongBack");
 
     connect(cmdContinue, &QAbstractButton::clicked, this, &frmMainQuiz2::cmdContinue_Click);
     connect(Command2, &QAbstractButton::clicked, this, &frmMainQuiz2::Command2_Click);
@@ -162,7 +128,7 @@ void frmMainQuiz2::Form_Load() {
     Module1::LoadCounts();
     Module1::LoadExamples();
 
-    StartRun();
+    startRun();
 
     lblQuestionNo->setForeColor(kWhite);
     lblQuestion->setForeColor(kWhite);
@@ -250,7 +216,7 @@ void frmMainQuiz2::OptionButton1_Click(int Index) {
                        vocabulary::rightMark(), vocabulary::wrongMark())) {
         intCorrectCount += 1;
         const qint16 n = intCount(intWord);
-        lngScore = Visible(lblClue2) ? quiz::HalfPointsScore(lngScore, n) : lngScore + n;
+        lngScore = visible(lblClue2) ? quiz::HalfPointsScore(lngScore, n) : lngScore + n;
         setCentredCaption(lblCurrentScore, "Your current score= " + num(lngScore));
         pbCurrentScore->setVisible(true);
         pbCurrentScore->setValueF(static_cast<float>(lngScore));
@@ -281,7 +247,7 @@ void frmMainQuiz2::OptionButton1_Click(int Index) {
 // question is in view: a button the player tabbed to, or one a box left the
 // focus on, does not take them, so they come up to the window.
 void frmMainQuiz2::keyPressEvent(QKeyEvent* e) {
-    if (!e->text().isEmpty() && QuestionInView()) {
+    if (!e->text().isEmpty() && questionInView()) {
         cmdNext_KeyPress(e->text().at(0));
         return;
     }
@@ -325,7 +291,7 @@ void frmMainQuiz2::cmdNext_Click() {
     try {
         intSetDone = quiz::SetEndNumber(lngQuestionIndex);
         if (quiz::IsSetEnd(lngQuestionIndex)) {
-            ShowSetResult();
+            showSetResult();
             return;
         }
         // An answer locks all four options; four enabled ones mean no answer yet.
@@ -347,7 +313,7 @@ void frmMainQuiz2::cmdNext_Click() {
     }
 }
 
-void frmMainQuiz2::ShowSetResult() {
+void frmMainQuiz2::showSetResult() {
     tk::Move(frSetChange, 400, 925, 8835, 6765);
     frSetChange->setVisible(true);
     const bool last = intSetDone == 10;
@@ -377,9 +343,9 @@ void frmMainQuiz2::Command1_Click() {
         Module1::LoadMeanings();
         Module1::LoadCounts();
         Module1::LoadExamples();
-        StartRun();
+        startRun();
         lblSetNo->setCaption("SET # 1");
-        ResetScoreDisplay();
+        resetScoreDisplay();
     }
     ShowQuestion(intQuestionNo, intWord);
     ShowChoices(intWord);
@@ -388,7 +354,7 @@ void frmMainQuiz2::Command1_Click() {
 }
 
 // The run fields at question 1 of a fresh order, as the load and Re-start leave them.
-void frmMainQuiz2::StartRun() {
+void frmMainQuiz2::startRun() {
     lngQuestionIndex = 1;
     intWord = intOrder(1);
     lngScore = 0;
@@ -398,7 +364,7 @@ void frmMainQuiz2::StartRun() {
 }
 
 // A new run starts with nothing of the last one on screen, as after the load.
-void frmMainQuiz2::ResetScoreDisplay() {
+void frmMainQuiz2::resetScoreDisplay() {
     setCentredCaption(lblCurrentScore, "Your current score=" + num(lngScore));
     lblCurrentScore->setVisible(true);
     pbCurrentScore->setValueF(0);
@@ -422,7 +388,7 @@ void frmMainQuiz2::cmdExit_Click() {
     const QString question = QStringLiteral(
         "Going back to the start window ends this game, and your score will be lost. Do you want "
         "to go back to the start window?");
-    if (tk::MsgBox(question, tk::vbYesNo | tk::vbDefaultButton2) != tk::vbYes) return StayOn();
+    if (tk::MsgBox(question, tk::vbYesNo | tk::vbDefaultButton2) != tk::vbYes) return stayOn();
     emit startWindowChosen();
 }
 
@@ -430,18 +396,18 @@ void frmMainQuiz2::cmdLessons_Click() {
     const QString question = QStringLiteral(
         "If you are in the middle of the quiz, you will loose your score, you will need to start "
         "the quiz again, do you want to go to lessons?");
-    if (tk::MsgBox(question, tk::vbYesNo | tk::vbDefaultButton2) != tk::vbYes) return StayOn();
+    if (tk::MsgBox(question, tk::vbYesNo | tk::vbDefaultButton2) != tk::vbYes) return stayOn();
     emit wordListsChosen();
 }
 
 // After No the keys go back to Next, where 1 to 4 and n work, not to the
 // button that asked, where Return would ask again.
-void frmMainQuiz2::StayOn() {
-    if (QuestionInView()) cmdNext->setFocus();
+void frmMainQuiz2::stayOn() {
+    if (questionInView()) cmdNext->setFocus();
 }
 
 // No panel covers the question; every panel covers it together with Next.
-bool frmMainQuiz2::QuestionInView() const {
+bool frmMainQuiz2::questionInView() const {
     return !tk::Frame::isCovered(cmdNext);
 }
 

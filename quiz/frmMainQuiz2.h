@@ -5,22 +5,15 @@
 
 #include "quiz/RunState.h"
 #include "quiz/WrongAnswerReview.h"
+#include "quiz/frmMainQuiz2Design.h"
 #include "toolkit/Form.h"
 #include "toolkit/ImageList.h"
 
-namespace tk {
-class CommandButton;
-class Frame;
-class Image;
-class Label;
-class OptionButton;
-class ProgressBar;
-class Shape;
-}  // namespace tk
-
 // The main quiz: all 123 words once each, in a random order, in ten sets, for
 // points weighted by how often each word occurs.
-class frmMainQuiz2 : public tk::Form, private quiz::RunState {
+class frmMainQuiz2 : public tk::Form,
+                     private tk::Kept<frmMainQuiz2Controls>,
+                     private quiz::RunState {
     Q_OBJECT
 public:
     frmMainQuiz2();
@@ -53,7 +46,7 @@ private:
     void cmdNext_KeyPress(QChar KeyAscii);
     void cmdClue2_Click();
     void cmdNext_Click();
-    void ShowSetResult();
+    void showSetResult();
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -61,52 +54,12 @@ private:
     void cmdLessons_Click();
     void cmdWrongAnswers_Click();
     void cmdWrongBack_Click();
-    void StartRun();
-    void ResetScoreDisplay();
-    bool QuestionInView() const;
-    void StayOn();
+    void startRun();
+    void resetScoreDisplay();
+    bool questionInView() const;
+    void stayOn();
 
     tk::ImageList imgWords_;
     tk::ImageList imgClues_;
-
-    // Instructions panel
-    tk::Frame* Frame1;
-    tk::CommandButton* cmdContinue;
-    tk::CommandButton* Command2;
-    // Clue area
-    tk::Label* lblClue1;
-    tk::Image* Image2;
-    tk::CommandButton* cmdClue1;
-    tk::Label* lblClue21;
-    tk::Shape* shpClue2;
-    tk::Label* lblClue2;
-    tk::CommandButton* cmdClue2;
-    // Score area
-    tk::Label* Label4;
-    tk::Label* Label2;
-    tk::Label* lblMaxScore;
-    tk::Label* lblCorrectAnswers;
-    tk::Label* lblCurrentScore;
-    tk::ProgressBar* pbCurrentScore;
-    tk::Label* lblMessage;
-    // Question area
-    tk::Label* lblSetNo;
-    tk::Label* lblQuestionNo;
-    tk::Label* lblQuestion;
-    tk::Image* Image1;
-    std::array<tk::OptionButton*, 4> OptionButton1;
-    tk::CommandButton* cmdNext;
-    tk::CommandButton* cmdLessons;
-    tk::CommandButton* cmdExit;
-    // Set-change panel
-    tk::Frame* frSetChange;
-    tk::Label* lblSetFinish;
-    tk::Label* lblBooster;
-    tk::CommandButton* cmdWrongAnswers;
-    tk::CommandButton* Command3;
-    tk::CommandButton* Command1;
-    // Review of the wrong answers
-    tk::Frame* frWrongAnswers;
-    tk::CommandButton* cmdWrongBack;
     quiz::WrongAnswerReview review_;
 };

@@ -3,15 +3,9 @@
 
 #include <QTextDocument>
 
-#include "start/frmStartDesign.h"
 #include "toolkit/Palette.h"
 
-frmStart::frmStart()
-    : tk::Form(frmStartDesign()),
-      cmdMainQuiz(control<tk::CommandButton>("cmdMainQuiz")),
-      cmdLessons(control<tk::CommandButton>("cmdLessons")),
-      cmdExit(control<tk::CommandButton>("cmdExit")),
-      Text1(control<tk::TextBox>("Text1")) {
+frmStart::frmStart() : tk::Form(frmStartDesign()), Kept(this) {
     connect(cmdMainQuiz, &QPushButton::clicked, this, &frmStart::cmdMainQuiz_Click);
     connect(cmdLessons, &QPushButton::clicked, this, &frmStart::cmdLessons_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmStart::cmdExit_Click);

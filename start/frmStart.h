@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "start/frmStartDesign.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 
 // The start window: a menu over the title picture. It says which of the game,
 // the word lists or the way out the player chose; the program leads there.
-class frmStart : public tk::Form {
+class frmStart : public tk::Form, private tk::Kept<frmStartControls> {
     Q_OBJECT
 public:
     frmStart();
@@ -23,9 +24,4 @@ private:
     void cmdMainQuiz_Click();
     void cmdLessons_Click();
     void cmdExit_Click();
-
-    tk::CommandButton* cmdMainQuiz;
-    tk::CommandButton* cmdLessons;
-    tk::CommandButton* cmdExit;
-    tk::TextBox* Text1;
 };

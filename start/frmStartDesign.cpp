@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "start/frmStartDesign.h"
 
+#include "toolkit/Controls.h"
+
 using namespace tk;
 
 const FormDesign& frmStartDesign() {
@@ -14,12 +16,12 @@ const FormDesign& frmStartDesign() {
         ":/assets/start.gif",
         {"Arial", 8.25},
         {
-            {"cmdMainQuiz", Kind::CommandButton, nullptr, "Game", 2400, 6600, 1575, 375,
+            {"cmdMainQuiz", &frmStartControls::cmdMainQuiz, nullptr, "Game", 2400, 6600, 1575, 375,
              kButtonFont, kDefaultColour, kSysButtonFace, kGraphical, 0},
-            {"cmdLessons", Kind::CommandButton, nullptr, "Word Lists", 4140, 6600, 1575, 375,
-             kButtonFont, kDefaultColour, kSysButtonFace, kGraphical, 1},
-            {"cmdExit", Kind::CommandButton, nullptr, "Exit", 5880, 6600, 1575, 375, kButtonFont,
-             kDefaultColour, kSysButtonFace, kGraphical, 2},
+            {"cmdLessons", &frmStartControls::cmdLessons, nullptr, "Word Lists", 4140, 6600, 1575,
+             375, kButtonFont, kDefaultColour, kSysButtonFace, kGraphical, 1},
+            {"cmdExit", &frmStartControls::cmdExit, nullptr, "Exit", 5880, 6600, 1575, 375,
+             kButtonFont, kDefaultColour, kSysButtonFace, kGraphical, 2},
             {"Label1",
              Kind::Label,
              nullptr,
@@ -33,7 +35,7 @@ const FormDesign& frmStartDesign() {
              kDefaultColour,
              kAutoSize},
             {"Text1",
-             Kind::TextBox,
+             &frmStartControls::Text1,
              nullptr,
              "To subscribe to free email-based short course lessons and to receive free games, "
              "please visit our website www.example.org\r\n",

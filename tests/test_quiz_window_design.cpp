@@ -29,7 +29,7 @@ private slots:
     void namesAreUniqueAndContainersComeFirst() {
         std::map<QByteArray, Kind> seen;
         for (const ControlDesign& c : frmMainQuiz2Design().controls) {
-            QVERIFY2(seen.emplace(c.name, c.kind).second, c.name);
+            QVERIFY2(seen.emplace(c.name, c.binding.kind()).second, c.name);
             if (c.container) {
                 auto it = seen.find(c.container);
                 QVERIFY2(it != seen.end() && it->second == Kind::Frame, c.name);
@@ -43,7 +43,7 @@ private slots:
         bool inPanels = false;
         for (const ControlDesign& c : frmMainQuiz2Design().controls) {
             if (QByteArray(c.name) == "Frame1") inPanels = true;
-            if (inPanels) QVERIFY2(c.kind == Kind::Frame || c.container, c.name);
+            if (inPanels) QVERIFY2(c.binding.kind() == Kind::Frame || c.container, c.name);
         }
         QVERIFY(inPanels);
     }

@@ -159,6 +159,41 @@ protected:
     void Form_Unload() override { ++second.unloads; }
 };
 
+// A window that keeps its controls in typed members, one of them an array.
+struct TypedControls {
+    Label* lblTitle = nullptr;
+    std::array<CommandButton*, 2> cmdPick{};
+};
+struct OtherControls {
+    Label* lblTitle = nullptr;
+};
+
+const FormDesign kTypedDesign{
+    "frmTyped",
+    "Typed",
+    3000,
+    2250,
+    rgb(0, 0, 0),
+    nullptr,
+    {},
+    {
+        {"lblPlain", Kind::Label, nullptr, "Plain", 0, 0, 1000, 285, {}},
+        {"lblTitle", &TypedControls::lblTitle, nullptr, "Title", 0, 300, 1000, 285, {}},
+        {"cmdPick_1", {&TypedControls::cmdPick, 1}, nullptr, "B", 0, 800, 1000, 375, {}},
+        {"cmdPick_0", {&TypedControls::cmdPick, 0}, nullptr, "A", 0, 400, 1000, 375, {}},
+    }};
+
+class TypedForm : public Form, public Kept<TypedControls> {
+public:
+    TypedForm() : Form(kTypedDesign), Kept(this) {}
+};
+
+// Its design names the members of another window's struct.
+class MismatchedForm : public Form, public Kept<OtherControls> {
+public:
+    MismatchedForm() : Form(kTypedDesign), Kept(this) {}
+};
+
 }  // namespace
 
 class ToolkitFormsTest : public QObject {
@@ -225,6 +260,17 @@ private slots:
             QFile::exists(":/assets/hand.cur") ? Qt::BitmapCursor : Qt::PointingHandCursor;
         QCOMPARE(form.control<OptionButton>("OptionButton1_0")->cursor().shape(), expected);
         QCOMPARE(form.control<OptionButton>("OptionButton1_0")->index(), 0);
+    }
+
+    void typedMembersHoldTheControlsTheirRowsBuilt() {
+        TypedForm form;
+        QCOMPARE(form.lblTitle, form.control<Label>("lblTitle"));
+        QCOMPARE(form.lblTitle->caption(), QString("Title"));
+        // Array members go by their index, not by the order of the rows.
+        QCOMPARE(form.cmdPick[0], form.control<CommandButton>("cmdPick_0"));
+        QCOMPARE(form.cmdPick[1], form.control<CommandButton>("cmdPick_1"));
+        QCOMPARE(form.cmdPick[1]->caption(), QString("B"));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, MismatchedForm());
     }
 
     void tabOrderFollowsTheDesign() {

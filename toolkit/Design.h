@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
+
+class QWidget;
 
 // A window's stored design as plain data: one row per control, in twips and
 // RGB, as a maintainer reads it off the design. Forms build their widgets from it.
@@ -46,6 +52,82 @@ enum Flag : unsigned {
     kHandCursor = 1u << 9,  // the game's hand cursor over the control
 };
 
+class Label;
+class CommandButton;
+class Frame;
+class TextBox;
+class Image;
+class PictureBox;
+class Shape;
+class OptionButton;
+class ProgressBar;
+
+// The kind of control a member of type T* holds; any other type does not compile.
+template <class T>
+constexpr Kind kindOf() {
+    if constexpr (std::is_same_v<T, Label>)
+        return Kind::Label;
+    else if constexpr (std::is_same_v<T, CommandButton>)
+        return Kind::CommandButton;
+    else if constexpr (std::is_same_v<T, Frame>)
+        return Kind::Frame;
+    else if constexpr (std::is_same_v<T, TextBox>)
+        return Kind::TextBox;
+    else if constexpr (std::is_same_v<T, Image>)
+        return Kind::Image;
+    else if constexpr (std::is_same_v<T, PictureBox>)
+        return Kind::PictureBox;
+    else if constexpr (std::is_same_v<T, Shape>)
+        return Kind::Shape;
+    else if constexpr (std::is_same_v<T, OptionButton>)
+        return Kind::OptionButton;
+    else if constexpr (std::is_same_v<T, ProgressBar>)
+        return Kind::ProgressBar;
+    else
+        static_assert(!sizeof(T*), "a design row can hold only a control of the toolkit");
+}
+
+// What a design row builds, and where the window keeps it. A window's code
+// reaches its controls through a plain struct of typed pointers (say
+// frmStartControls { tk::CommandButton* cmdExit; }); a row names its member
+// there, and the control takes that member's kind:
+//     {"cmdExit", &frmStartControls::cmdExit, nullptr, "Exit", ...}
+//     {"OptionButton1_2", {&frmMainQuiz2Controls::OptionButton1, 2}, ...}
+// so a misspelt member or a control of the wrong kind does not compile. A row
+// the code never touches gives its kind alone: {"Label1", Kind::Label, ...}.
+// The window inherits tk::Kept<its struct> (Form.h), which fills the members.
+// The design .cpp that names members includes toolkit/Controls.h.
+class Binding {
+public:
+    Binding(Kind k) : kind_(k) {}  // NOLINT: a bare kind reads as one in a row
+
+    template <class C, class T>
+    Binding(T* C::*member)
+        : kind_(kindOf<T>()), owner_(&typeid(C)), store_([member](void* controls, QWidget* w) {
+              static_cast<C*>(controls)->*member = static_cast<T*>(w);
+          }) {}
+
+    // Element `index` of a control array.
+    template <class C, class T, std::size_t N>
+    Binding(std::array<T*, N> C::*member, std::size_t index)
+        : kind_(kindOf<T>()),
+          owner_(&typeid(C)),
+          store_([member, index](void* controls, QWidget* w) {
+              (static_cast<C*>(controls)->*member).at(index) = static_cast<T*>(w);
+          }) {}
+
+    Kind kind() const { return kind_; }
+    // The struct whose member keeps the control, or nullptr when none does.
+    const std::type_info* owner() const { return owner_; }
+    // Points the member in `controls`, an object of type owner(), at `w`.
+    void store(void* controls, QWidget* w) const { store_(controls, w); }
+
+private:
+    Kind kind_;
+    const std::type_info* owner_ = nullptr;
+    std::function<void(void*, QWidget*)> store_;
+};
+
 struct FontSpec {
     const char* family = nullptr;  // nullptr: the font of the window or panel that holds it
     double points = 0;
@@ -55,7 +137,7 @@ struct FontSpec {
 
 struct ControlDesign {
     const char* name;  // objectName; array members are "OptionButton1_0" … "_3"
-    Kind kind;
+    Binding binding;
     const char* container;  // name of the holding frame, or nullptr for the window
     const char* text;       // caption or text, UTF-8, exactly as stored; for an Image or a
                             // PictureBox the resource path of its stored picture (nullptr: none)

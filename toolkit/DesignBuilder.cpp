@@ -46,7 +46,7 @@ QPixmap storedPicture(const ControlDesign& row) {
 }
 
 QWidget* construct(const ControlDesign& row, QWidget* parent) {
-    switch (row.kind) {
+    switch (row.binding.kind()) {
         case Kind::Label:
             return new Label(parent);
         case Kind::CommandButton:
@@ -73,7 +73,7 @@ QWidget* construct(const ControlDesign& row, QWidget* parent) {
 void configure(QWidget* w, const ControlDesign& row) {
     const bool centred = row.flags & kCentred;
     const bool opaque = row.flags & kOpaque;
-    switch (row.kind) {
+    switch (row.binding.kind()) {
         case Kind::Label: {
             auto* label = static_cast<Label*>(w);
             label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
@@ -142,7 +142,9 @@ QFont fontFor(const FontSpec& stored, const QFont& inherited) {
     return font;
 }
 
-void buildControls(QWidget* form, const FormDesign& design) {
+std::vector<QWidget*> buildControls(QWidget* form, const FormDesign& design) {
+    std::vector<QWidget*> built;
+    built.reserve(design.controls.size());
     QHash<QString, QWidget*> frames;
     std::vector<std::pair<int, QWidget*>> tabStops;
     // Siblings stack in creation order, so later rows lie above earlier ones.
@@ -153,6 +155,7 @@ void buildControls(QWidget* form, const FormDesign& design) {
             if (!parent) badRow(row, "its container is not a frame of an earlier row");
         }
         QWidget* w = construct(row, parent);
+        built.push_back(w);
         w->setObjectName(QString::fromUtf8(row.name));
         if (row.font.family) w->setFont(fontFor(row.font, w->font()));
         Move(w, row.left, row.top, row.width, row.height);
@@ -167,12 +170,13 @@ void buildControls(QWidget* form, const FormDesign& design) {
             w->setFocusPolicy(Qt::ClickFocus);
         else if (row.tabIndex >= 0)
             tabStops.emplace_back(row.tabIndex, w);
-        if (row.kind == Kind::Frame) frames.insert(w->objectName(), w);
+        if (row.binding.kind() == Kind::Frame) frames.insert(w->objectName(), w);
     }
     std::stable_sort(tabStops.begin(), tabStops.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+    return built;
 }
 
 }  // namespace tk

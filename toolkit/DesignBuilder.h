@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QWidget>
+#include <vector>
 
 #include "toolkit/Design.h"
 
@@ -12,7 +13,8 @@ namespace tk {
 QFont fontFor(const FontSpec& stored, const QFont& inherited);
 
 // Creates the controls of `design` inside `form`, in row order, with their
-// names, texts, geometry, fonts, colours, flags and tab order.
-void buildControls(QWidget* form, const FormDesign& design);
+// names, texts, geometry, fonts, colours, flags and tab order. Returns them
+// in row order.
+std::vector<QWidget*> buildControls(QWidget* form, const FormDesign& design);
 
 }  // namespace tk

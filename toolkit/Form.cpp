@@ -16,7 +16,7 @@
 
 namespace tk {
 
-Form::Form(const FormDesign& design) : QWidget(nullptr), back_(design.backColor) {
+Form::Form(const FormDesign& design) : QWidget(nullptr), design_(design), back_(design.backColor) {
     setObjectName(QString::fromUtf8(design.name));
     setWindowTitle(QString::fromUtf8(design.caption));
     setFont(fontFor(design.font, font()));
@@ -29,7 +29,19 @@ Form::Form(const FormDesign& design) : QWidget(nullptr), back_(design.backColor)
             throw std::logic_error(std::string("window ") + design.name +
                                    ": its background picture cannot be decoded");
     }
-    buildControls(this, design);
+    built_ = buildControls(this, design);
+}
+
+void Form::keep(void* controls, const std::type_info& type) const {
+    for (std::size_t i = 0; i < built_.size(); ++i) {
+        const Binding& binding = design_.controls[i].binding;
+        if (!binding.owner()) continue;
+        if (*binding.owner() != type)
+            throw std::logic_error(std::string("window ") + design_.name + ": design row " +
+                                   design_.controls[i].name +
+                                   " names a member of another window's controls");
+        binding.store(controls, built_[i]);
+    }
 }
 
 Form::~Form() = default;

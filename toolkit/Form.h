@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "toolkit/Design.h"
@@ -14,6 +15,9 @@ namespace tk {
 // Why a window is asked to unload.
 constexpr int vbFormControlMenu = 0;  // the user's close box, system menu or close key
 constexpr int vbFormCode = 1;         // the program's own Unload
+
+template <class C>
+class Kept;
 
 // A top-level window built from its stored design. A window object lives from
 // its load to its unload; loading it again builds it afresh from the design.
@@ -49,8 +53,10 @@ public:
     static constexpr int kFrameWidthTwips = 90;    // outer width minus client width
     static constexpr int kFrameHeightTwips = 375;  // outer height minus client height
 
-    // The control named in the design; throws std::logic_error if there is none
-    // of that name and type.
+    // The control named in the design, for code outside the window (tests,
+    // tools) that knows controls by name; the window itself reaches them
+    // through its typed members (Kept). Throws std::logic_error if there is
+    // none of that name and type.
     template <class T>
     T* control(const QString& name) const {
         T* c = findChild<T*>(name);
@@ -82,13 +88,31 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    template <class C>
+    friend class Kept;
+    // Points every member of `controls` that a design row names at the
+    // control that row built; `type` is the struct's type.
+    void keep(void* controls, const std::type_info& type) const;
     [[noreturn]] void missingControl(const QString& name) const;
     // Form_QueryUnload, then QueryUnload unless the window kept itself.
     bool mayUnload(int unloadMode);
     QMargins frame() const;
     void placeClientAt(QPoint topLeft);
+    const FormDesign& design_;
+    std::vector<QWidget*> built_;  // one control per design row, in row order
     QImage background_;
     Colour back_;
+};
+
+// The typed members of a window's controls, filled from its design as the
+// window is built. A window inherits it after tk::Form and names it in its
+// constructor, before any member that uses the controls:
+//     class frmStart : public tk::Form, private tk::Kept<frmStartControls>
+//     frmStart::frmStart() : tk::Form(frmStartDesign()), Kept(this) {}
+template <class C>
+class Kept : public C {
+protected:
+    explicit Kept(const Form* form) { form->keep(static_cast<C*>(this), typeid(C)); }
 };
 
 // The program's windows: each exists at most once and is not loaded, loaded

@@ -21,21 +21,8 @@ constexpr int kPageTop = 1320;
 
 frmLessons::frmLessons()
     : tk::Form(frmLessonsDesign()),
-      imgLessons_(imgLessonsPictures(), kImgLessonsImageSize, kImgLessonsBackColor),
-      Label1(control<tk::Label>("Label1")),
-      picLessons(control<tk::PictureBox>("picLessons")),
-      cmdNextLesson(control<tk::CommandButton>("cmdNextLesson")),
-      cmdPreviousLesson(control<tk::CommandButton>("cmdPreviousLesson")),
-      cmdLessonQuiz(control<tk::CommandButton>("cmdLessonQuiz")),
-      cmdFullQuiz(control<tk::CommandButton>("cmdFullQuiz")),
-      lblQuestion(control<tk::Label>("lblQuestion")),
-      Image1(control<tk::Image>("Image1")),
-      OptionButton1{control<tk::OptionButton>("OptionButton1_0"),
-                    control<tk::OptionButton>("OptionButton1_1"),
-                    control<tk::OptionButton>("OptionButton1_2"),
-                    control<tk::OptionButton>("OptionButton1_3")},
-      cmdNext(control<tk::CommandButton>("cmdNext")),
-      cmdBackToLessons(control<tk::CommandButton>("cmdBackToLessons")) {
+      Kept(this),
+      imgLessons_(imgLessonsPictures(), kImgLessonsImageSize, kImgLessonsBackColor) {
     connect(cmdNextLesson, &QPushButton::clicked, this, &frmLessons::cmdNextLesson_Click);
     connect(cmdPreviousLesson, &QPushButton::clicked, this, &frmLessons::cmdPreviousLesson_Click);
     connect(cmdBackToLessons, &QPushButton::clicked, this, &frmLessons::cmdBackToLessons_Click);

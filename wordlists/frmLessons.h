@@ -7,11 +7,12 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 #include "toolkit/ImageList.h"
+#include "wordlists/frmLessonsDesign.h"
 
 // The word-list window: pages through the 15 pictured word lists (browse
 // view) and runs an unscored quiz on the list on screen (quiz view). The
 // program only ever hides it, so its state lasts for the whole run.
-class frmLessons : public tk::Form {
+class frmLessons : public tk::Form, private tk::Kept<frmLessonsControls> {
     Q_OBJECT
 public:
     frmLessons();
@@ -64,18 +65,6 @@ private:
 
     tk::ImageList imgLessons_;
     std::function<tk::ImageList&()> wordPictures_;
-
-    tk::Label* Label1;
-    tk::PictureBox* picLessons;
-    tk::CommandButton* cmdNextLesson;
-    tk::CommandButton* cmdPreviousLesson;
-    tk::CommandButton* cmdLessonQuiz;
-    tk::CommandButton* cmdFullQuiz;
-    tk::Label* lblQuestion;
-    tk::Image* Image1;
-    std::array<tk::OptionButton*, 4> OptionButton1;
-    tk::CommandButton* cmdNext;
-    tk::CommandButton* cmdBackToLessons;
 
     qint16 intLessonNo = 0;
     qint16 intFirstWord = 0;

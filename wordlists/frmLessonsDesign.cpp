@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wordlists/frmLessonsDesign.h"
 
+#include "toolkit/Controls.h"
 #include "wordlists/ListRanges.h"
 
 using namespace tk;
 
 namespace {
 
-ControlDesign option(const char* name, int top, int tabIndex) {
+ControlDesign option(const char* name, std::size_t index, int top, int tabIndex) {
     return {name,
-            Kind::OptionButton,
+            {&frmLessonsControls::OptionButton1, index},
             nullptr,
             "",
             1320,
@@ -37,7 +38,7 @@ const FormDesign& frmLessonsDesign() {
         {"Arial", 8.25},
         {
             {"Label1",
-             Kind::Label,
+             &frmLessonsControls::Label1,
              nullptr,
              "Word Lists",
              3720,
@@ -49,7 +50,7 @@ const FormDesign& frmLessonsDesign() {
              kDefaultColour,
              kCentred | kOpaque},
             {"picLessons",
-             Kind::PictureBox,
+             &frmLessonsControls::picLessons,
              nullptr,
              ":/assets/list01-first.jpg",
              10920,
@@ -64,7 +65,7 @@ const FormDesign& frmLessonsDesign() {
              nullptr,  // named after the list it shows
              "The words of the list with their meanings, examples and counts"},
             {"lblQuestion",
-             Kind::Label,
+             &frmLessonsControls::lblQuestion,
              nullptr,
              "What is the basic meaning of the word",
              1080,
@@ -76,7 +77,7 @@ const FormDesign& frmLessonsDesign() {
              kDefaultColour,
              kAutoSize | kWordWrap | kHidden},
             {"Image1",
-             Kind::Image,
+             &frmLessonsControls::Image1,
              nullptr,
              nullptr,
              4680,
@@ -90,23 +91,24 @@ const FormDesign& frmLessonsDesign() {
              -1,
              nullptr,
              "The Arabic word of the question"},
-            option("OptionButton1_0", 3840, 10),
-            option("OptionButton1_1", 4320, 9),
-            option("OptionButton1_2", 4800, 8),
-            option("OptionButton1_3", 5280, 7),
-            {"cmdBackToLessons", Kind::CommandButton, nullptr, "Back to Word Lists", 5640, 6720,
-             1815, 375, kButtonFont, kDefaultColour, kSysButtonFace, kGraphical | kHidden, 6},
-            {"cmdNext", Kind::CommandButton, nullptr, "Next", 7560, 6720, 1455, 375, kButtonFont,
-             kDefaultColour, kSysButtonFace, kGraphical | kHidden, 5},
+            option("OptionButton1_0", 0, 3840, 10),
+            option("OptionButton1_1", 1, 4320, 9),
+            option("OptionButton1_2", 2, 4800, 8),
+            option("OptionButton1_3", 3, 5280, 7),
+            {"cmdBackToLessons", &frmLessonsControls::cmdBackToLessons, nullptr,
+             "Back to Word Lists", 5640, 6720, 1815, 375, kButtonFont, kDefaultColour,
+             kSysButtonFace, kGraphical | kHidden, 6},
+            {"cmdNext", &frmLessonsControls::cmdNext, nullptr, "Next", 7560, 6720, 1455, 375,
+             kButtonFont, kDefaultColour, kSysButtonFace, kGraphical | kHidden, 5},
             // The bottom row lies above the picture box, which a tall page reaches.
-            {"cmdPreviousLesson", Kind::CommandButton, nullptr, "Previous List", 728, 7800, 1575,
-             375, kButtonFont, kDefaultColour, kSysButtonFace, kGraphical, 2},
-            {"cmdFullQuiz", Kind::CommandButton, nullptr, "Game", 2728, 7800, 1935, 375,
-             kButtonFont, kDefaultColour, kSysButtonFace, kGraphical, 1},
-            {"cmdLessonQuiz", Kind::CommandButton, nullptr, "Quiz for this List", 5088, 7800, 1935,
-             375, kButtonFont, kDefaultColour, kSysButtonFace, kGraphical, 3},
-            {"cmdNextLesson", Kind::CommandButton, nullptr, "Next List", 7448, 7800, 1455, 375,
-             kButtonFont, kDefaultColour, kSysButtonFace, kGraphical, 4},
+            {"cmdPreviousLesson", &frmLessonsControls::cmdPreviousLesson, nullptr, "Previous List",
+             728, 7800, 1575, 375, kButtonFont, kDefaultColour, kSysButtonFace, kGraphical, 2},
+            {"cmdFullQuiz", &frmLessonsControls::cmdFullQuiz, nullptr, "Game", 2728, 7800, 1935,
+             375, kButtonFont, kDefaultColour, kSysButtonFace, kGraphical, 1},
+            {"cmdLessonQuiz", &frmLessonsControls::cmdLessonQuiz, nullptr, "Quiz for this List",
+             5088, 7800, 1935, 375, kButtonFont, kDefaultColour, kSysButtonFace, kGraphical, 3},
+            {"cmdNextLesson", &frmLessonsControls::cmdNextLesson, nullptr, "Next List", 7448, 7800,
+             1455, 375, kButtonFont, kDefaultColour, kSysButtonFace, kGraphical, 4},
         },
     };
     return design;

@@ -3,8 +3,24 @@
 
 #include <QSize>
 #include <QStringList>
+#include <array>
 
 #include "toolkit/Design.h"
+
+// The word-list window's controls its code uses, filled from the design.
+struct frmLessonsControls {
+    tk::Label* Label1 = nullptr;
+    tk::PictureBox* picLessons = nullptr;
+    tk::CommandButton* cmdNextLesson = nullptr;
+    tk::CommandButton* cmdPreviousLesson = nullptr;
+    tk::CommandButton* cmdLessonQuiz = nullptr;
+    tk::CommandButton* cmdFullQuiz = nullptr;
+    tk::Label* lblQuestion = nullptr;
+    tk::Image* Image1 = nullptr;
+    std::array<tk::OptionButton*, 4> OptionButton1{};
+    tk::CommandButton* cmdNext = nullptr;
+    tk::CommandButton* cmdBackToLessons = nullptr;
+};
 
 // The stored design of the word-list window, with its image list of pages.
 const tk::FormDesign& frmLessonsDesign();
