@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoxAnswerer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
 
 BoxAnswerer::BoxAnswerer() {
     connect(&timer_, &QTimer::timeout, this, &BoxAnswerer::poll);
@@ -12,5 +12,8 @@ BoxAnswerer::BoxAnswerer() {
 
 void BoxAnswerer::poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box && box->isVisible() && box->defaultButton()) box->defaultButton()->click();
+    if (!box || !box->isVisible()) return;
+    QAbstractButton* agree = box->button(QMessageBox::Yes);
+    if (!agree) agree = box->button(QMessageBox::Ok);
+    if (agree) agree->click();
 }

@@ -4,8 +4,9 @@
 #include <QObject>
 #include <QTimer>
 
-// Answers every message box of the program with its default button, OK or
-// Yes, as a player who agrees to everything would.
+// Answers every message box of the program with Yes, or OK where it only
+// informs, as a player who agrees to everything would; a box that could end
+// the run has No as its default, so the default is not the answer.
 class BoxAnswerer : public QObject {
     Q_OBJECT
 public:
