@@ -10,6 +10,7 @@
 #include "quiz/Scoring.h"
 #include "quiz/SetRules.h"
 #include "quiz/frmMainQuiz2Design.h"
+#include "toolkit/AnswerKeys.h"
 #include "toolkit/AnswerMarks.h"
 #include "toolkit/Controls.h"
 #include "toolkit/MsgBox.h"
@@ -49,15 +50,6 @@ QString num(qint64 n) {
 QString wordsWhichOccur(qint16 intCorrectCount) {
     return intCorrectCount == 1 ? " word which occurs in the Quran atleast "
                                 : " words which occurs in the Quran atleast ";
-}
-
-// On an Arabic keyboard layout the digit keys can send the Arabic-Indic
-// digits and the N key sends alef maksura; they count as the keys they stand on.
-QChar onLatinLayout(QChar key) {
-    const char16_t c = key.unicode();
-    if (c >= u'\u0661' && c <= u'\u0664') return QChar(u'1' + (c - u'\u0661'));
-    if (c == u'\u0649') return QLatin1Char('n');
-    return key;
 }
 
 // The label is visible as far as its own setting goes, whether or not the
@@ -255,13 +247,12 @@ void frmMainQuiz2::keyPressEvent(QKeyEvent* e) {
 }
 
 void frmMainQuiz2::cmdNext_KeyPress(QChar KeyAscii) {
-    KeyAscii = onLatinLayout(KeyAscii);
-    if (KeyAscii == QLatin1Char('n')) {
+    if (tk::isNextKey(KeyAscii)) {
         cmdNext_Click();
         return;
     }
-    const int k = KeyAscii.unicode() - '1';
-    if (k < 0 || k > 3) return;
+    const int k = tk::optionForKey(KeyAscii);
+    if (k < 0) return;
     tk::OptionButton* option = OptionButton1[k];
     if (!option->isEnabled()) return;
     option->setValue(true);

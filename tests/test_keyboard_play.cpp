@@ -192,6 +192,76 @@ private slots:
         QCOMPARE(game.ends(), 0);
     }
 
+    // The quiz of word list 1 played with the answer keys alone, from the
+    // focus the start of the quiz leaves: every word answered, some wrongly,
+    // half of them on an Arabic layout; the captions keep no key number.
+    void listQuizByAnswerKeys() {
+        KeyboardSession game;
+        const QStringList& prompts = game.boxes.prompts;
+        QVERIFY(press(Qt::Key_Tab));
+        QVERIFY(press(Qt::Key_Return));
+        frmLessons& lessons = tk::Forms::get<frmLessons>();
+        QVERIFY2(tabTo("cmdLessonQuiz"), qPrintable(focusName()));
+        QVERIFY(press(Qt::Key_Return));
+        auto option = [&](int i) {
+            return lessons.control<tk::OptionButton>("OptionButton1_" + QString::number(i));
+        };
+        const QString arabicDigits = QStringLiteral("١٢٣٤");
+        const wordlists::ListRange range = wordlists::listRange(1);
+        for (int w = range.firstWord; w <= range.lastWord; ++w) {
+            QCOMPARE(lessons.listQuiz().intWordNo, qint16(w + 1));
+            int correct = -1;
+            for (int i = 0; i < 4; ++i)
+                if (wordlists::readsLike(option(i)->caption(), Module1::strMeaning(w))) correct = i;
+            QVERIFY(correct >= 0);
+            const bool wrong = w % 3 == 0;
+            const int chosen = wrong ? (correct + 2) % 4 : correct;
+            const QString caption = option(chosen)->caption();
+            QVERIFY2(!caption.startsWith(QString::number(chosen + 1) + "."), qPrintable(caption));
+            if (w % 2) {
+                QVERIFY(type(char('1' + chosen)));
+            } else {
+                const QString key = arabicDigits.mid(chosen, 1);
+                QVERIFY(press(Qt::Key(key.at(0).unicode()), Qt::NoModifier, key));
+            }
+            QVERIFY(option(chosen)->value());
+            QCOMPARE(option(chosen)->caption(), caption + (wrong ? " (Wrong)" : " (Correct)"));
+            for (int i = 0; i < 4; ++i) QVERIFY(!option(i)->isEnabled());
+            // A second answer key changes nothing once the question is answered.
+            QVERIFY(type(char('1' + (chosen + 1) % 4)));
+            QVERIFY(!option((chosen + 1) % 4)->value());
+            if (w % 2) {
+                QVERIFY(type('n'));
+            } else {
+                QVERIFY(press(Qt::Key(0x0649), Qt::NoModifier, QStringLiteral("ى")));
+            }
+        }
+        QCOMPARE(prompts, QStringList{"Finished questions for this lesson"});
+        QCOMPARE(game.ends(), 0);
+    }
+
+    // n before an answer asks for one, in the list quiz as in the quiz window.
+    void listQuizNextKeyWantsAnAnswer() {
+        KeyboardSession game;
+        QVERIFY(press(Qt::Key_Tab));
+        QVERIFY(press(Qt::Key_Return));
+        frmLessons& lessons = tk::Forms::get<frmLessons>();
+        // In the browse view the keys do nothing.
+        QVERIFY(type('n'));
+        QVERIFY(type('1'));
+        QVERIFY(game.boxes.prompts.isEmpty());
+        QVERIFY2(tabTo("cmdLessonQuiz"), qPrintable(focusName()));
+        QVERIFY(press(Qt::Key_Return));
+        QVERIFY(type('n'));
+        QCOMPARE(game.boxes.prompts,
+                 QStringList{"Please select an answer before proceeding to next question"});
+        QCOMPARE(lessons.listQuiz().intWordNo, qint16(2));
+        QVERIFY(type('5'));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(lessons.control<tk::OptionButton>("OptionButton1_" + QString::number(i))
+                        ->isEnabled());
+    }
+
     // On an Arabic layout the keys on the Next button send Arabic characters.
     void arabicLayoutKeysOnNext_data() {
         QTest::addColumn<QString>("text");

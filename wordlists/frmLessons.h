@@ -42,6 +42,7 @@ signals:
 protected:
     void Form_Load() override;
     void Form_MouseMove() override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // Browse view (frmLessons.cpp).
@@ -59,6 +60,7 @@ private:
     void OptionButton1_Click(int index);
     void presentQuestion();
     bool anyOptionSelected() const;
+    bool answerKey(QChar typed);
 
     // The options' text while neither highlighted nor marked, in both views.
     static constexpr tk::Colour kRestText = tk::rgb(255, 255, 255);

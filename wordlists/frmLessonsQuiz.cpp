@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list quiz of the word-list window: one question per word of the list on
 // screen, in word-number order, unscored.
+#include <QKeyEvent>
 #include <cmath>
 
+#include "toolkit/AnswerKeys.h"
 #include "toolkit/AnswerMarks.h"
 #include "toolkit/MsgBox.h"
 #include "toolkit/Twips.h"
@@ -95,4 +97,23 @@ void frmLessons::cmdNext_Click() {
         return;
     }
     presentQuestion();
+}
+
+// The quiz window's keys work here too, from whichever control has the focus:
+// a button or an option does not take them, so they come up to the window.
+void frmLessons::keyPressEvent(QKeyEvent* e) {
+    if (!e->text().isEmpty() && cmdNext->isVisible() && answerKey(e->text().at(0))) return;
+    tk::Form::keyPressEvent(e);
+}
+
+bool frmLessons::answerKey(QChar typed) {
+    if (tk::isNextKey(typed)) {
+        cmdNext_Click();
+        return true;
+    }
+    const int k = tk::optionForKey(typed);
+    if (k < 0) return false;
+    tk::OptionButton* option = OptionButton1[k];
+    if (option->isEnabled()) option->setValue(true);
+    return true;
 }
