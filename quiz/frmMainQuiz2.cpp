@@ -204,6 +204,8 @@ void frmMainQuiz2::ShowClues(qint16 word) {
 
 void frmMainQuiz2::OptionButton1_Click(int Index) {
     blnAnswered = -1;
+    // The caption before its mark, without the key number in front.
+    const QString chosen = OptionButton1[Index]->caption().section(QLatin1String(". "), 1, -1);
     if (tk::markAnswer(OptionButton1[Index], OptionButton1[intCorrectOption],
                        vocabulary::rightMark(), vocabulary::wrongMark())) {
         intCorrectCount += 1;
@@ -226,6 +228,7 @@ void frmMainQuiz2::OptionButton1_Click(int Index) {
                                    " places in the Quran.");
         }
         intWrongWords.push_back(intWord);
+        strWrongChoices.push_back(chosen);
     }
     for (tk::OptionButton* option : OptionButton1) option->setEnabled(false);
     setCentredCaption(lblCorrectAnswers,
@@ -352,6 +355,7 @@ void frmMainQuiz2::startRun() {
     intCorrectCount = 0;
     intQuestionNo = 1;
     intWrongWords.clear();
+    strWrongChoices.clear();
 }
 
 // A new run starts with nothing of the last one on screen, as after the load.
@@ -403,7 +407,7 @@ bool frmMainQuiz2::questionInView() const {
 }
 
 void frmMainQuiz2::cmdWrongAnswers_Click() {
-    review_.Start(intWrongWords);
+    review_.Start(intWrongWords, strWrongChoices);
     frSetChange->setVisible(false);
     frWrongAnswers->setVisible(true);
     cmdWrongBack->setFocus();

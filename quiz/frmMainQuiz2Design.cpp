@@ -15,6 +15,7 @@ constexpr Colour kWhite = rgb(255, 255, 255);
 constexpr Colour kBlack = rgb(0, 0, 0);
 constexpr Colour kYellow = rgb(255, 255, 0);
 constexpr Colour kPanelGreen = rgb(0, 128, 0);
+constexpr Colour kChoicePink = rgb(255, 204, 204);
 
 constexpr FontSpec kArial8{"Arial", 8.25};
 constexpr FontSpec kArial9{"Arial", 9};
@@ -230,6 +231,13 @@ const FormDesign& frmMainQuiz2Design() {
                 1560,  6360,  1200,  325,   kArial8,     kDefaultColour, kLime,          kGraphical,                               17},
             {"cmdWrongBack", &frmMainQuiz2Controls::cmdWrongBack, "frWrongAnswers", "Back to Score Summary",
                 6360,  6360,  2280,  325,   kArial8,     kDefaultColour, kLime,          kGraphical,                               15},
+            // What the player chose, under each correct answer.
+            {"lblWrongChoice_0", {&frmMainQuiz2Controls::lblWrongChoice, 0}, "frWrongAnswers", "",
+                120,   1800,  8595,  255,   kArial10,    kChoicePink,    kDefaultColour, kAutoSize | kWordWrap | kCentred,         -1},
+            {"lblWrongChoice_1", {&frmMainQuiz2Controls::lblWrongChoice, 1}, "frWrongAnswers", "",
+                120,   3600,  8595,  255,   kArial10,    kChoicePink,    kDefaultColour, kAutoSize | kWordWrap | kCentred,         -1},
+            {"lblWrongChoice_2", {&frmMainQuiz2Controls::lblWrongChoice, 2}, "frWrongAnswers", "",
+                120,   5400,  8595,  255,   kArial10,    kChoicePink,    kDefaultColour, kAutoSize | kWordWrap | kCentred,         -1},
         }};
     // clang-format on
     return design;

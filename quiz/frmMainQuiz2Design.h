@@ -51,6 +51,7 @@ struct frmMainQuiz2Controls {
     tk::CommandButton* cmdWrongNext = nullptr;
     std::array<tk::Image*, 3> imgWrongWord{};
     std::array<tk::Label*, 3> lblWrongAnswer{};
+    std::array<tk::Label*, 3> lblWrongChoice{};
     std::array<tk::Label*, 3> lblWrongExample{};
 };
 

@@ -594,9 +594,11 @@ private slots:
         d.click("cmdContinue");
         // Wrong at questions 2, 3, 5, 8 and 11 of set 1.
         QList<qint16> wrong;
+        QStringList chosen;
         for (int q = 1; q <= 12; ++q) {
             if (q == 2 || q == 3 || q == 5 || q == 8 || q == 11) {
                 wrong << d.run().intWord;
+                chosen << d.option(d.wrongIndex())->caption().mid(3);
                 d.clickOption(d.wrongIndex());
             } else {
                 d.clickOption(d.correctIndex());
@@ -614,7 +616,7 @@ private slots:
 
         // Page through and collect what is listed.
         QList<QImage> pictures;
-        QStringList answers, examples;
+        QStringList answers, choices, examples;
         QStringList pageLines;
         for (;;) {
             pageLines << d.label("lblWrongPage")->caption();
@@ -626,7 +628,11 @@ private slots:
                 }
                 pictures << d.c<tk::Image>("imgWrongWord_" + n)->picture().toImage();
                 answers << d.label("lblWrongAnswer_" + n)->caption();
+                choices << d.label("lblWrongChoice_" + n)->caption();
                 examples << d.label("lblWrongExample_" + n)->caption();
+                // The choice sits between the answer and the example.
+                QVERIFY(d.label("lblWrongAnswer_" + n)->y() < d.label("lblWrongChoice_" + n)->y());
+                QVERIFY(d.label("lblWrongChoice_" + n)->y() < d.label("lblWrongExample_" + n)->y());
                 // Rows do not overlap and stay above the buttons.
                 auto* example = d.label("lblWrongExample_" + n);
                 QVERIFY(example->y() + example->height() < d.button("cmdWrongBack")->y());
@@ -634,15 +640,18 @@ private slots:
             if (!d.button("cmdWrongNext")->isEnabled()) break;
             d.click("cmdWrongNext");
         }
-        QCOMPARE(pageLines, QStringList({"Words 1 to 3 of 5", "Words 4 to 5 of 5"}));
+        QCOMPARE(pageLines,
+                 QStringList({"Words 1 to 3 of 5, page 1 of 2", "Words 4 to 5 of 5, page 2 of 2"}));
         QCOMPARE(answers.size(), wrong.size());
         for (int i = 0; i < wrong.size(); ++i) {
             QCOMPARE(pictures[i], d.form().imgWords().ListImages(wrong[i]).toImage());
             QCOMPARE(answers[i], "Correct answer: " + choicesOf(wrong[i]).value(0));
+            QCOMPARE(choices[i], "You chose: " + chosen[i]);
+            QVERIFY(!choices[i].contains(" (Wrong)"));
             QCOMPARE(examples[i], Module1::strExample(wrong[i]));
         }
         d.click("cmdWrongPrevious");
-        QCOMPARE(d.label("lblWrongPage")->caption(), QString("Words 1 to 3 of 5"));
+        QCOMPARE(d.label("lblWrongPage")->caption(), QString("Words 1 to 3 of 5, page 1 of 2"));
         QVERIFY(!d.button("cmdWrongPrevious")->isEnabled());
 
         d.click("cmdWrongBack");
@@ -670,9 +679,11 @@ private slots:
         QTest::newRow("one word") << 1 << QStringList{"Word 1 of 1"};
         QTest::newRow("one full page") << 3 << QStringList{"Words 1 to 3 of 3"};
         QTest::newRow("one word on the last page")
-            << 4 << QStringList{"Words 1 to 3 of 4", "Word 4 of 4"};
+            << 4 << QStringList{"Words 1 to 3 of 4, page 1 of 2", "Word 4 of 4, page 2 of 2"};
         QTest::newRow("two words on the last page")
-            << 8 << QStringList{"Words 1 to 3 of 8", "Words 4 to 6 of 8", "Words 7 to 8 of 8"};
+            << 8
+            << QStringList{"Words 1 to 3 of 8, page 1 of 3", "Words 4 to 6 of 8, page 2 of 3",
+                           "Words 7 to 8 of 8, page 3 of 3"};
     }
     void reviewPageLinesCountTheWordsOnEachPage() {
         QFETCH(int, wrongAnswers);
@@ -692,6 +703,52 @@ private slots:
             seen << d.label("lblWrongPage")->caption();
         }
         QCOMPARE(seen, pageLines);
+    }
+
+    // The paging keys, typed where the review leaves the focus and on its
+    // other buttons, move as the buttons do and stop at both ends.
+    void reviewPagesByKeys_data() {
+        QTest::addColumn<Qt::Key>("forward");
+        QTest::addColumn<Qt::Key>("back");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("page keys on Back") << Qt::Key_PageDown << Qt::Key_PageUp << "cmdWrongBack";
+        QTest::newRow("down and up on Back") << Qt::Key_Down << Qt::Key_Up << "cmdWrongBack";
+        QTest::newRow("right and left on Next") << Qt::Key_Right << Qt::Key_Left << "cmdWrongNext";
+        QTest::newRow("page keys on Previous")
+            << Qt::Key_PageDown << Qt::Key_PageUp << "cmdWrongPrevious";
+    }
+    void reviewPagesByKeys() {
+        QFETCH(Qt::Key, forward);
+        QFETCH(Qt::Key, back);
+        QFETCH(QString, focus);
+        QuizDriver d;
+        d.open();
+        MessageBoxes boxes;
+        d.click("cmdContinue");
+        for (int q = 1; q <= 12; ++q) {
+            d.clickOption(q <= 7 ? d.wrongIndex() : d.correctIndex());
+            d.click("cmdNext");
+        }
+        d.click("cmdWrongAnswers");
+        const int boxesBefore = boxes.count();
+        QCOMPARE(d.form().focusWidget(), d.button("cmdWrongBack"));
+        d.button(focus)->setFocus();
+        auto page = [&] { return d.label("lblWrongPage")->caption(); };
+        QCOMPARE(page(), QString("Words 1 to 3 of 7, page 1 of 3"));
+        d.type(back, {});
+        QCOMPARE(page(), QString("Words 1 to 3 of 7, page 1 of 3"));
+        d.type(forward, {});
+        QCOMPARE(page(), QString("Words 4 to 6 of 7, page 2 of 3"));
+        d.type(forward, {});
+        QCOMPARE(page(), QString("Word 7 of 7, page 3 of 3"));
+        QVERIFY(!d.shown("imgWrongWord_1"));
+        d.type(forward, {});
+        QCOMPARE(page(), QString("Word 7 of 7, page 3 of 3"));
+        d.type(back, {});
+        QCOMPARE(page(), QString("Words 4 to 6 of 7, page 2 of 3"));
+        QVERIFY(d.shown("frWrongAnswers"));
+        QCOMPARE(boxes.count(), boxesBefore);
+        QCOMPARE(d.run().lngQuestionIndex, 12);
     }
 
     // Next lies under the review, and out of reach of its access key too: the
