@@ -13,7 +13,7 @@
 #include "support/TestMain.h"
 #include "toolkit/Controls.h"
 #include "vocabulary/Module1.h"
-#include "wordlists/ListDistractors.h"
+#include "vocabulary/QuestionOptions.h"
 #include "wordlists/ListRanges.h"
 #include "wordlists/frmLessons.h"
 
@@ -173,7 +173,7 @@ private slots:
             for (int i = 0; i < 4; ++i) {
                 const auto* option =
                     lessons.control<tk::OptionButton>("OptionButton1_" + QString::number(i));
-                if (wordlists::readsLike(option->caption(), Module1::strMeaning(w))) correct = i;
+                if (vocabulary::readsLike(option->caption(), Module1::strMeaning(w))) correct = i;
             }
             QVERIFY(correct >= 0);
             const QString name = "OptionButton1_" + QString::number(correct);
@@ -212,7 +212,8 @@ private slots:
             QCOMPARE(lessons.listQuiz().intWordNo, qint16(w + 1));
             int correct = -1;
             for (int i = 0; i < 4; ++i)
-                if (wordlists::readsLike(option(i)->caption(), Module1::strMeaning(w))) correct = i;
+                if (vocabulary::readsLike(option(i)->caption(), Module1::strMeaning(w)))
+                    correct = i;
             QVERIFY(correct >= 0);
             const bool wrong = w % 3 == 0;
             const int chosen = wrong ? (correct + 2) % 4 : correct;

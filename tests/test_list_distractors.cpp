@@ -4,12 +4,12 @@
 #include "support/Distractors.h"
 #include "support/TestMain.h"
 #include "vocabulary/Module1.h"
+#include "vocabulary/QuestionOptions.h"
 #include "vocabulary/Random.h"
-#include "wordlists/ListDistractors.h"
 #include "wordlists/ListRanges.h"
 
 using namespace Module1;
-using wordlists::pickListDistractor;
+using vocabulary::pickListDistractor;
 
 namespace {
 
@@ -82,7 +82,7 @@ private slots:
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(bool, alike);
-        QCOMPARE(wordlists::readsLike(a, b), alike);
+        QCOMPARE(vocabulary::readsLike(a, b), alike);
     }
 
     // Without a clash the list quiz shows exactly what PickDistractor drew.

@@ -11,8 +11,8 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Twips.h"
 #include "vocabulary/Module1.h"
+#include "vocabulary/QuestionOptions.h"
 #include "vocabulary/Random.h"
-#include "wordlists/ListDistractors.h"
 #include "wordlists/ListRanges.h"
 #include "wordlists/frmLessons.h"
 
@@ -68,7 +68,7 @@ class WordListWindowTest : public QObject {
     int correctOption(int w) {
         int found = -1;
         for (int i = 0; i < 4; ++i) {
-            if (!wordlists::readsLike(option(i)->caption(), Module1::strMeaning(w))) continue;
+            if (!vocabulary::readsLike(option(i)->caption(), Module1::strMeaning(w))) continue;
             if (found >= 0) QTest::qFail("two options read like the meaning", __FILE__, __LINE__);
             found = i;
         }
@@ -113,7 +113,7 @@ class WordListWindowTest : public QObject {
             QCOMPARE(option(i)->backStyle(), tk::BackStyle::Transparent);
             QVERIFY(!option(i)->caption().isEmpty());
             for (int j = 0; j < i; ++j)
-                QVERIFY2(!wordlists::readsLike(option(i)->caption(), option(j)->caption()),
+                QVERIFY2(!vocabulary::readsLike(option(i)->caption(), option(j)->caption()),
                          qPrintable(option(i)->caption()));
         }
         QCOMPARE(heading()->caption(), "Quiz for Lesson " + QString::number(list));

@@ -2,7 +2,6 @@
 // The list quiz of the word-list window: one question per word of the list on
 // screen, in word-number order, unscored.
 #include <QKeyEvent>
-#include <cmath>
 
 #include "toolkit/AnswerKeys.h"
 #include "toolkit/AnswerMarks.h"
@@ -10,9 +9,9 @@
 #include "toolkit/Twips.h"
 #include "vocabulary/ArabicText.h"
 #include "vocabulary/Module1.h"
+#include "vocabulary/QuestionOptions.h"
 #include "vocabulary/QuizTexts.h"
 #include "vocabulary/Random.h"
-#include "wordlists/ListDistractors.h"
 #include "wordlists/ListRanges.h"
 #include "wordlists/frmLessons.h"
 
@@ -44,16 +43,9 @@ void frmLessons::presentQuestion() {
     lblQuestion->setCaption(QStringLiteral("%1. ").arg(intQuestionNo) +
                             vocabulary::questionText(Module1::intCount(w), false));
 
-    intCorrectOption = static_cast<qint16>(std::floor(4.0f * Random::Rnd()));
-    const QString meaning = Module1::strMeaning(w);
-    OptionButton1[intCorrectOption]->setCaption(meaning);
-    QStringList placed{meaning};
-    for (qint16 j = 0; j < 4; ++j) {
-        if (j == intCorrectOption) continue;
-        const QString text = wordlists::pickListDistractor(w, j, placed);
-        OptionButton1[j]->setCaption(text);
-        placed << text;
-    }
+    const vocabulary::QuestionOptions options = vocabulary::drawQuestionOptions(w);
+    intCorrectOption = static_cast<qint16>(options.correct);
+    for (int j = 0; j < 4; ++j) OptionButton1[j]->setCaption(options.texts[j]);
 
     // Centred for every question: a wide picture drawn from a narrow one's left
     // edge would run off the window.

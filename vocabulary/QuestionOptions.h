@@ -3,8 +3,20 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 
-namespace wordlists {
+namespace vocabulary {
+
+// The four options of a question on word w: its meaning at a random place and
+// a wrong meaning at each other, none reading like another.
+struct QuestionOptions {
+    std::array<QString, 4> texts;
+    int correct;
+};
+
+// Draws the options as the list quiz asks them: the place of the meaning from
+// the running generator, then pickListDistractor for each other place.
+QuestionOptions drawQuestionOptions(qint16 w);
 
 // A wrong option for a list-quiz question on word w at option index slot:
 // PickDistractor's meaning, drawn again from the same band (a bounded number of
@@ -14,4 +26,4 @@ QString pickListDistractor(qint16 w, qint16 slot, const QStringList& placed);
 // Whether two option texts look the same on screen.
 bool readsLike(const QString& a, const QString& b);
 
-}  // namespace wordlists
+}  // namespace vocabulary

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "wordlists/ListDistractors.h"
+#include "vocabulary/QuestionOptions.h"
+
+#include <cmath>
 
 #include "vocabulary/Module1.h"
+#include "vocabulary/Random.h"
 
-namespace wordlists {
+namespace vocabulary {
 namespace {
 
 constexpr int kMaxRedraws = 16;
@@ -31,4 +34,18 @@ QString pickListDistractor(qint16 w, qint16 slot, const QStringList& placed) {
     return text;
 }
 
-}  // namespace wordlists
+QuestionOptions drawQuestionOptions(qint16 w) {
+    QuestionOptions options;
+    options.correct = static_cast<int>(std::floor(4.0f * Random::Rnd()));
+    const QString meaning = Module1::strMeaning(w);
+    options.texts[options.correct] = meaning;
+    QStringList placed{meaning};
+    for (qint16 j = 0; j < 4; ++j) {
+        if (j == options.correct) continue;
+        options.texts[j] = pickListDistractor(w, j, placed);
+        placed << options.texts[j];
+    }
+    return options;
+}
+
+}  // namespace vocabulary
