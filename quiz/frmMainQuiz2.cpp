@@ -82,7 +82,8 @@ frmMainQuiz2::frmMainQuiz2()
       Kept(this),
       imgWords_(picturePaths("words"), QSize(25, 37), rgb(192, 192, 192)),
       imgClues_(picturePaths("clues"), QSize(123, 39), rgb(192, 192, 192)),
-      review_(*this, imgWords_) {
+      review_(*this, imgWords_),
+      practice_(*this, imgWords_, imgClues_, [this] { practiceBack_Click(); }) {
     // The bar's stored range: the highest score a whole run can reach.
     pbCurrentScore->setRange(0, vocabulary::countTotal());
 
@@ -100,6 +101,8 @@ frmMainQuiz2::frmMainQuiz2()
     connect(cmdLessons, &QAbstractButton::clicked, this, &frmMainQuiz2::cmdLessons_Click);
     connect(cmdWrongAnswers, &QAbstractButton::clicked, this, &frmMainQuiz2::cmdWrongAnswers_Click);
     connect(cmdWrongBack, &QAbstractButton::clicked, this, &frmMainQuiz2::cmdWrongBack_Click);
+    connect(cmdWrongPractise, &QAbstractButton::clicked, this,
+            &frmMainQuiz2::cmdWrongPractise_Click);
 }
 
 void frmMainQuiz2::Form_Load() {
@@ -415,6 +418,17 @@ void frmMainQuiz2::cmdWrongAnswers_Click() {
 
 void frmMainQuiz2::cmdWrongBack_Click() {
     frWrongAnswers->setVisible(false);
+    frSetChange->setVisible(true);
+    cmdWrongAnswers->setFocus();
+}
+
+// The round reads the wrong answers and changes nothing of the run.
+void frmMainQuiz2::cmdWrongPractise_Click() {
+    frWrongAnswers->setVisible(false);
+    practice_.Start(intWrongWords);
+}
+
+void frmMainQuiz2::practiceBack_Click() {
     frSetChange->setVisible(true);
     cmdWrongAnswers->setFocus();
 }

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "quiz/PracticePanel.h"
 #include "quiz/RunState.h"
 #include "quiz/WrongAnswerReview.h"
 #include "quiz/frmMainQuiz2Design.h"
@@ -54,6 +55,8 @@ private:
     void cmdLessons_Click();
     void cmdWrongAnswers_Click();
     void cmdWrongBack_Click();
+    void cmdWrongPractise_Click();
+    void practiceBack_Click();
     void startRun();
     void resetScoreDisplay();
     bool questionInView() const;
@@ -62,4 +65,5 @@ private:
     tk::ImageList imgWords_;
     tk::ImageList imgClues_;
     quiz::WrongAnswerReview review_;
+    quiz::PracticePanel practice_;
 };

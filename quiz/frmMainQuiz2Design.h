@@ -52,6 +52,17 @@ struct frmMainQuiz2Controls {
     std::array<tk::Image*, 3> imgWrongWord{};
     std::array<tk::Label*, 3> lblWrongAnswer{};
     std::array<tk::Label*, 3> lblWrongChoice{};
+    tk::CommandButton* cmdWrongPractise = nullptr;
+    // Practice round over the wrong answers
+    tk::Frame* frPractice = nullptr;
+    tk::Label* lblPracticeLine = nullptr;
+    tk::Label* lblPracticeQuestion = nullptr;
+    tk::Image* imgPracticeWord = nullptr;
+    tk::Image* imgPracticeClue = nullptr;
+    std::array<tk::OptionButton*, 4> optPractice{};
+    tk::CommandButton* cmdPracticeNext = nullptr;
+    tk::Label* lblPracticeEnd = nullptr;
+    tk::CommandButton* cmdPracticeBack = nullptr;
     std::array<tk::Label*, 3> lblWrongExample{};
 };
 

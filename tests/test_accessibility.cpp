@@ -159,6 +159,25 @@ private slots:
         VERIFY_ALL_NAMED(&form);
         QCOMPARE(spokenName(d.c<tk::Frame>("frWrongAnswers")), "Wrong Answers");
         QCOMPARE(spokenName(d.c<tk::Image>("imgWrongWord_0")), vocabulary::arabicWord(word));
+        QCOMPARE(spokenName(d.label("lblWrongChoice_0")), d.label("lblWrongChoice_0")->caption());
+
+        // The practice round names its pictures and options as the quiz does.
+        d.click("cmdWrongPractise");
+        VERIFY_ALL_NAMED(&form);
+        QCOMPARE(spokenName(d.c<tk::Frame>("frPractice")), "Practice");
+        QCOMPARE(spokenName(d.c<tk::Image>("imgPracticeWord")), vocabulary::arabicWord(word));
+        QCOMPARE(spokenName(d.c<tk::Image>("imgPracticeClue")), vocabulary::cluePhrase(word));
+        QVERIFY(!spokenDescription(d.button("cmdPracticeNext")).isEmpty());
+        for (int i = 0; i < 4; ++i) {
+            auto* option = d.c<tk::OptionButton>("optPractice_" + QString::number(i));
+            QCOMPARE(spokenName(option), option->caption());
+        }
+        // Tab goes from Next down the options, as on the quiz.
+        QCOMPARE(form.focusWidget(), d.button("cmdPracticeNext"));
+        for (int i = 0; i < 4; ++i) {
+            d.type(Qt::Key_Tab, {});
+            QCOMPARE(form.focusWidget()->objectName(), "optPractice_" + QString::number(i));
+        }
     }
 
     void wordListWindowBrowseAndQuiz() {

@@ -87,7 +87,8 @@ bool InvariantWatch::eventFilter(QObject* watched, QEvent* event) {
 
 bool InvariantWatch::questionInView() const {
     return quiz_ && quiz_->isVisible() && !visibleIn(*quiz_, "Frame1") &&
-           !visibleIn(*quiz_, "frSetChange") && !visibleIn(*quiz_, "frWrongAnswers");
+           !visibleIn(*quiz_, "frSetChange") && !visibleIn(*quiz_, "frWrongAnswers") &&
+           !visibleIn(*quiz_, "frPractice");
 }
 
 // A button that acts while a box waits is caught as it acts: the watch hears
@@ -289,6 +290,7 @@ QString InvariantWatch::checkQuiz() {
     countShown(QStringLiteral("quiz window: instructions panel"), visibleIn(q, "Frame1"));
     countShown(QStringLiteral("quiz window: set summary panel"), summary);
     countShown(QStringLiteral("quiz window: wrong answers panel"), visibleIn(q, "frWrongAnswers"));
+    countShown(QStringLiteral("quiz window: practice panel"), visibleIn(q, "frPractice"));
     for (int s = 1; s <= 10; ++s)
         countShown(QStringLiteral("quiz window: summary of set %1").arg(s, 2),
                    summary && run.intSetDone == s);

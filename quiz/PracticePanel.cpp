@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quiz/PracticePanel.h"
+
+#include <QKeyEvent>
+#include <utility>
+
+#include "quiz/frmMainQuiz2Design.h"
+#include "toolkit/AnswerKeys.h"
+#include "toolkit/AnswerMarks.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
+#include "toolkit/ImageList.h"
+#include "toolkit/MsgBox.h"
+#include "toolkit/Palette.h"
+#include "toolkit/Twips.h"
+#include "vocabulary/ArabicText.h"
+#include "vocabulary/Module1.h"
+#include "vocabulary/QuestionOptions.h"
+#include "vocabulary/QuizTexts.h"
+#include "vocabulary/Random.h"
+
+namespace quiz {
+namespace {
+
+constexpr tk::Colour kWhite = tk::rgb(255, 255, 255);
+constexpr int kGapUnderPicture = 120;
+constexpr int kOptionStep = 480;
+
+void centre(tk::Image* picture, const tk::Frame* panel, double top) {
+    tk::setLeft(picture, (tk::Width(panel) - tk::Width(picture)) / 2.0);
+    tk::setTop(picture, top);
+}
+
+}  // namespace
+
+PracticePanel::PracticePanel(const frmMainQuiz2Controls& controls,
+                             const tk::ImageList& wordPictures, const tk::ImageList& cluePictures,
+                             std::function<void()> back)
+    : wordPictures_(wordPictures),
+      cluePictures_(cluePictures),
+      panel_(controls.frPractice),
+      question_(controls.lblPracticeQuestion),
+      progress_(controls.lblPracticeLine),
+      end_(controls.lblPracticeEnd),
+      word_(controls.imgPracticeWord),
+      clue_(controls.imgPracticeClue),
+      next_(controls.cmdPracticeNext),
+      back_(controls.cmdPracticeBack) {
+    for (int i = 0; i < 4; ++i) {
+        options_[i] = controls.optPractice[i];
+        connect(options_[i], &tk::OptionButton::Click, this, &PracticePanel::Option_Click);
+        options_[i]->installEventFilter(this);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(panel_), static_cast<QWidget*>(next_),
+                       static_cast<QWidget*>(back_)})
+        w->installEventFilter(this);
+    connect(next_, &QAbstractButton::clicked, this, &PracticePanel::Next_Click);
+    connect(back_, &QAbstractButton::clicked, this, [this, back = std::move(back)] {
+        panel_->setVisible(false);
+        back();
+    });
+}
+
+void PracticePanel::Start(const std::vector<qint16>& words) {
+    round_.emplace(words);
+    // The quiz itself reads the choices table; the options are drawn from the meanings.
+    Module1::LoadMeanings();
+    Random::RandomizeFromTimer();
+    end_->setVisible(false);
+    back_->setVisible(false);
+    panel_->setVisible(true);
+    ShowQuestion();
+}
+
+void PracticePanel::ShowQuestion() {
+    const qint16 w = round_->current();
+    question_->setVisible(true);
+    word_->setPicture(wordPictures_.ListImages(w), vocabulary::arabicWord(w));
+    centre(word_, panel_, tk::Top(question_) + tk::Height(question_) + kGapUnderPicture);
+    clue_->setPicture(cluePictures_.ListImages(w), vocabulary::cluePhrase(w));
+    centre(clue_, panel_, tk::Top(word_) + tk::Height(word_) + kGapUnderPicture);
+
+    const vocabulary::QuestionOptions drawn = vocabulary::drawQuestionOptions(w);
+    correct_ = drawn.correct;
+    double top = tk::Top(clue_) + tk::Height(clue_) + kGapUnderPicture * 2;
+    for (int i = 0; i < 4; ++i) {
+        tk::OptionButton* option = options_[i];
+        option->setCaption(QString::number(i + 1) + ". " + drawn.texts[i]);
+        option->setValue(false);
+        option->setEnabled(true);
+        option->setVisible(true);
+        option->setBackStyle(tk::BackStyle::Transparent);
+        option->setForeColor(kWhite);
+        tk::setTop(option, top);
+        top += kOptionStep;
+    }
+    word_->setVisible(true);
+    clue_->setVisible(true);
+    next_->setVisible(true);
+    answered_ = false;
+    ShowProgress();
+    next_->setFocus();
+}
+
+void PracticePanel::Option_Click(int index) {
+    if (answered_) return;
+    answered_ = true;
+    // Filled in, as the option under the pointer is in the quiz, so its mark shows.
+    options_[index]->setBackStyle(tk::BackStyle::Opaque);
+    const bool right = tk::markAnswer(options_[index], options_[correct_], vocabulary::rightMark(),
+                                      vocabulary::wrongMark());
+    for (tk::OptionButton* option : options_) option->setEnabled(false);
+    round_->answer(right);
+    ShowProgress();
+    next_->setFocus();
+}
+
+void PracticePanel::Next_Click() {
+    if (!answered_) {
+        tk::MsgBox("Please select an answer before proceeding to next question",
+                   tk::vbOKOnly | tk::vbInformation);
+        return;
+    }
+    if (round_->finished()) return ShowEnd();
+    ShowQuestion();
+}
+
+void PracticePanel::ShowProgress() {
+    progress_->setCaption(QString("Words to practise: %1    Tries: %2")
+                              .arg(round_->wordCount())
+                              .arg(round_->tries()));
+}
+
+void PracticePanel::ShowEnd() {
+    for (QWidget* w : {static_cast<QWidget*>(question_), static_cast<QWidget*>(word_),
+                       static_cast<QWidget*>(clue_), static_cast<QWidget*>(next_)})
+        w->setVisible(false);
+    for (tk::OptionButton* option : options_) option->setVisible(false);
+    const int words = round_->wordCount();
+    end_->setCaption(QString("Mashallah! You practised %1 %2 in %3 tries.")
+                         .arg(words)
+                         .arg(words == 1 ? "word" : "words")
+                         .arg(round_->tries()));
+    end_->setVisible(true);
+    back_->setVisible(true);
+    back_->setFocus();
+}
+
+bool PracticePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !panel_->isVisible() || !next_->isVisible())
+        return QObject::eventFilter(watched, event);
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    if (text.isEmpty()) return false;
+    if (tk::isNextKey(text.at(0))) {
+        Next_Click();
+        return true;
+    }
+    const int k = tk::optionForKey(text.at(0));
+    if (k < 0) return false;
+    if (options_[k]->isEnabled()) options_[k]->setValue(true);
+    return true;
+}
+
+}  // namespace quiz

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "quiz/PracticeRound.h"
+
+namespace tk {
+class CommandButton;
+class Frame;
+class Image;
+class ImageList;
+class Label;
+class OptionButton;
+}  // namespace tk
+
+struct frmMainQuiz2Controls;
+
+namespace quiz {
+
+// Plays a practice round on the practice panel of the quiz window: each
+// question shows the word's picture, its free clue picture and four options
+// drawn as the list quiz draws them, marked as an answer in the quiz is. The
+// round reads the word table and the pictures and writes nothing of the run.
+// Showing the panel is its business; what comes after Back is the window's.
+class PracticePanel : public QObject {
+public:
+    PracticePanel(const frmMainQuiz2Controls& controls, const tk::ImageList& wordPictures,
+                  const tk::ImageList& cluePictures, std::function<void()> back);
+
+    // Shows the panel with the first question of a round over the words.
+    void Start(const std::vector<qint16>& words);
+
+protected:
+    // The quiz keys, from any control of the panel.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowQuestion();
+    void Option_Click(int index);
+    void Next_Click();
+    void ShowEnd();
+    void ShowProgress();
+
+    const tk::ImageList& wordPictures_;
+    const tk::ImageList& cluePictures_;
+    tk::Frame* panel_;
+    tk::Label* question_;
+    tk::Label* progress_;
+    tk::Label* end_;
+    tk::Image* word_;
+    tk::Image* clue_;
+    std::array<tk::OptionButton*, 4> options_;
+    tk::CommandButton* next_;
+    tk::CommandButton* back_;
+    std::optional<PracticeRound> round_;
+    int correct_ = 0;
+    bool answered_ = false;
+};
+
+}  // namespace quiz
