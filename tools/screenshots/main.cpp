@@ -65,6 +65,31 @@ void playQuiz(Camera& camera) {
     camera.shoot(quiz, QStringLiteral("quiz-set-end"));
 }
 
+// The review of the set's wrong answer, then a practice round over it: the
+// word answered wrongly, asked again, and answered right.
+void practiseMissedWords(Camera& camera) {
+    frmMainQuiz2& quiz = tk::Forms::get<frmMainQuiz2>();
+    click(quiz, QStringLiteral("cmdWrongAnswers"));
+    camera.shoot(quiz, QStringLiteral("quiz-review"));
+
+    click(quiz, QStringLiteral("cmdWrongPractise"));
+    const QString meaning = Module1::strMeaning(quiz.run().intWrongWords.at(0));
+    auto practiceOption = [&](bool right) {
+        for (int i = 0; i < 4; ++i) {
+            auto* option = quiz.control<tk::OptionButton>(QStringLiteral("optPractice_%1").arg(i));
+            if ((option->caption().mid(3) == meaning) == right) return option;
+        }
+        throw std::logic_error("no practice option of that kind");
+    };
+    practiceOption(false)->click();
+    camera.shoot(quiz, QStringLiteral("practice-wrong-answer"));
+    click(quiz, QStringLiteral("cmdPracticeNext"));
+    practiceOption(true)->click();
+    click(quiz, QStringLiteral("cmdPracticeNext"));
+    camera.shoot(quiz, QStringLiteral("practice-end"));
+    click(quiz, QStringLiteral("cmdPracticeBack"));
+}
+
 // On from the quiz to the word lists: the second page, then its quiz with
 // the first question answered right.
 void browseWordLists(Camera& camera) {
@@ -100,6 +125,7 @@ int main(int argc, char** argv) {
         startProgram();
         camera.shoot(tk::Forms::get<frmStart>(), QStringLiteral("start"));
         playQuiz(camera);
+        practiseMissedWords(camera);
         browseWordLists(camera);
         std::printf("%d screenshots\n", camera.count());
     } catch (const std::exception& e) {
