@@ -37,6 +37,9 @@ void MessageBoxes::poll() {
 
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || box == answering_ || box->objectName() != QLatin1String("MsgBox")) return;
+    // A player answers only a box that is on screen; under a window manager
+    // it is mapped some time after it is shown.
+    if (!box->windowHandle() || !box->windowHandle()->isExposed()) return;
     // Seen once, when it comes up; a box on top of it does not make it new again.
     if (!box->property("seenAt").isValid()) {
         box->setProperty("seenAt", QDateTime::currentMSecsSinceEpoch());

@@ -12,7 +12,7 @@
 
 // Answers the program's message boxes as a player would. While an instance
 // lives, every box named "MsgBox" that becomes the active modal widget is
-// recorded and answered by a mouse click on the next queued button. With
+// recorded once it is on screen, and answered by a mouse click on the next queued button. With
 // nothing queued the chooser answers, if there is one; without it an OK box
 // gets OK, and a Yes/No box fails the running test and is answered No so that
 // the test can go on to report it. A box may also be answered from the
