@@ -409,6 +409,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, list.ListImages(0));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, list.ListImages(4));
         QCOMPARE(list.imageSize(), QSize(255, 60));
+        // Decoded anew when asked again: the list keeps no picture alive.
+        QVERIFY(list.ListImages(1).cacheKey() != list.ListImages(1).cacheKey());
 
         ImageList broken({dir.filePath("missing.png")}, QSize(), 0);
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, broken.ListImages(1));
