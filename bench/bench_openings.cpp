@@ -99,7 +99,7 @@ public:
         while (Clock::now() < deadline) {
             auto it = lastPaint_.find(window);
             if (it != lastPaint_.end() && it->second > since) return it->second;
-            processEvents(QEventLoop::WaitForMoreEvents);
+            runEvents(QEventLoop::WaitForMoreEvents);
         }
         std::fprintf(stderr, "%s was not painted\n", qPrintable(window->objectName()));
         std::exit(3);
@@ -116,11 +116,19 @@ public:
     };
     BoxAnswer box;
 
+    // What the event loop does: the pending events, then the objects whose
+    // deletion was deferred to the loop (windows unloaded), which a bare
+    // processEvents() outside the loop would leave alive.
+    static void runEvents(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents) {
+        processEvents(flags);
+        sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void settle(int millis) {
         QTimer done;
         done.setSingleShot(true);
         done.start(millis);
-        while (done.isActive()) processEvents(QEventLoop::WaitForMoreEvents);
+        while (done.isActive()) runEvents(QEventLoop::WaitForMoreEvents);
     }
 
 private:
@@ -241,7 +249,7 @@ void playRun(bool timed) {
             timeAction("action", name, f, inQuiz);
         else {
             f();
-            QApplication::processEvents();
+            PaintClock::runEvents();
         }
     };
     for (int asked = 1;; ++asked) {
@@ -294,7 +302,7 @@ void listTour() {
     timeBox("Next List on the last: box", control(lists, "cmdNextLesson"), QMessageBox::Ok);
     for (int page = wordlists::kListCount; page > 1; --page)
         control(lists, "cmdPreviousLesson")->click();
-    QApplication::processEvents();
+    PaintClock::runEvents();
     timeAction(
         "window", "Quiz for this List: list quiz",
         [&] { control(lists, "cmdLessonQuiz")->click(); }, inLists);
@@ -340,7 +348,7 @@ void quizWindowOnce(bool wholeRun) {
     if (wholeRun) playRun(false);
     box.button = QMessageBox::Yes;
     control(quiz, "cmdExit")->click();
-    QApplication::processEvents();
+    PaintClock::runEvents();
 }
 
 // Word lists opened, every page turned there and back, a list quiz, back to start
@@ -348,23 +356,23 @@ void quizWindowOnce(bool wholeRun) {
 void wordListRound() {
     control(form<frmStart>(), "cmdLessons")->click();
     frmLessons& lists = form<frmLessons>();
-    QApplication::processEvents();
+    PaintClock::runEvents();
     for (int page = 2; page <= wordlists::kListCount; ++page) {
         control(lists, "cmdNextLesson")->click();
-        QApplication::processEvents();
+        PaintClock::runEvents();
     }
     for (int page = wordlists::kListCount; page > 1; --page) {
         control(lists, "cmdPreviousLesson")->click();
-        QApplication::processEvents();
+        PaintClock::runEvents();
     }
     control(lists, "cmdLessonQuiz")->click();
-    QApplication::processEvents();
+    PaintClock::runEvents();
     control(lists, "cmdBackToLessons")->click();
     control(lists, "cmdFullQuiz")->click();
-    QApplication::processEvents();
+    PaintClock::runEvents();
     clock().box.button = QMessageBox::Yes;
     control(form<frmMainQuiz2>(), "cmdExit")->click();
-    QApplication::processEvents();
+    PaintClock::runEvents();
 }
 
 void memoryChild(int cycles) {
@@ -444,7 +452,7 @@ void yardstickChild(const std::vector<std::string>& shapes, int repeats) {
     for (int i = 0; i < repeats; ++i) {
         for (const std::string& shape : shapes) {
             openYardstick(home, fields(shape));
-            QApplication::processEvents();
+            PaintClock::runEvents();
         }
     }
 }
