@@ -2,6 +2,7 @@
 #include "program/FreedMemory.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
 #ifdef __GLIBC__
@@ -16,12 +17,14 @@ constexpr int kAfterMillis = 300;
 
 void trimSoon() {
 #ifdef __GLIBC__
-    static QTimer* timer = [] {
-        auto* t = new QTimer(qApp);
-        t->setSingleShot(true);
-        QObject::connect(t, &QTimer::timeout, [] { malloc_trim(0); });
-        return t;
-    }();
+    // Gone with the application; a window deleted after it trims nothing.
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        if (!qApp) return;
+        timer = new QTimer(qApp);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, [] { malloc_trim(0); });
+    }
     timer->start(kAfterMillis);
 #endif
 }
