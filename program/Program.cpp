@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmapCache>
 
 #include "program/FontWarmUp.h"
 #include "program/Resources.h"
@@ -10,9 +11,17 @@
 #include "start/frmStart.h"
 #include "toolkit/Picture.h"
 
+namespace {
+constexpr int kPixmapCacheKiB = 256;
+}
+
 void startProgram() {
     initResources();
     connectWays();
+    // The style keeps what it draws under keys that name each widget's
+    // palette, so every window loaded anew adds entries until the cache is
+    // full; Qt's default of 10 MB is many times what one of our windows uses.
+    QPixmapCache::setCacheLimit(kPixmapCacheKiB);
     QIcon icon;
     for (const QPixmap& size : tk::loadPictures(QStringLiteral(":/assets/book.ico")))
         icon.addPixmap(size);

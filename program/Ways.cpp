@@ -4,6 +4,7 @@
 #include "program/Ways.h"
 
 #include "program/CloseGuard.h"
+#include "program/FreedMemory.h"
 #include "program/WindowInReach.h"
 #include "quiz/frmMainQuiz2.h"
 #include "start/frmStart.h"
@@ -58,6 +59,7 @@ void connectWordLists(frmLessons& lessons) {
 
 void connectWindow(tk::Form& form) {
     QObject::connect(&form, &tk::Form::QueryUnload, &form, &refuseUserClose);
+    returnFreedMemoryAfter(form);
     if (auto* start = qobject_cast<frmStart*>(&form)) connectStart(*start);
     if (auto* quiz = qobject_cast<frmMainQuiz2*>(&form)) connectQuiz(*quiz);
     if (auto* lessons = qobject_cast<frmLessons*>(&form)) connectWordLists(*lessons);

@@ -15,17 +15,28 @@ class DecodedPicturesTest : public QObject {
 private slots:
     void initTestCase() { initResources(); }
 
-    void startBackgroundIsItsPicturePixelForPixel() {
-        const QString path = QStringLiteral(":/assets/start.gif");
+    void shownInPlacePixelForPixel_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QImage::Format>("kept");
+        // One byte a pixel where the picture's colours all fit a palette.
+        QTest::newRow("start background")
+            << QStringLiteral(":/assets/start.gif") << QImage::Format_Indexed8;
+        QTest::newRow("quiz background")
+            << QStringLiteral(":/assets/quiz.gif") << QImage::Format_Indexed8;
+        QTest::newRow("stored word-list page")
+            << QStringLiteral(":/assets/list01-first.jpg") << QImage::Format_RGB32;
+    }
+
+    void shownInPlacePixelForPixel() {
+        QFETCH(QString, path);
+        QFETCH(QImage::Format, kept);
         QVERIFY(QResource(QStringLiteral(":/decoded") + path.mid(1)).isValid());
         const QImage decoded = QImage(path).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!decoded.isNull());
-        const QImage kept = tk::loadImage(path);
-        // One byte a pixel: the background's colours all fit a palette.
-        QCOMPARE(kept.format(), QImage::Format_Indexed8);
-        const QImage shown = kept.convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.size(), decoded.size());
-        QVERIFY(shown == decoded);
+        const QImage image = tk::loadImage(path);
+        QCOMPARE(image.format(), kept);
+        QVERIFY(image.convertToFormat(QImage::Format_RGB32) == decoded);
+        QVERIFY(tk::loadPicture(path).toImage().convertToFormat(QImage::Format_RGB32) == decoded);
     }
 
     // Every size of the program icon, as an icon reads them from its file.
@@ -45,7 +56,7 @@ private slots:
     // Pictures without decoded pixels go through their decoder as before.
     void otherPicturesAreDecoded_data() {
         QTest::addColumn<QString>("path");
-        QTest::newRow("quiz background") << QStringLiteral(":/assets/quiz.gif");
+        QTest::newRow("word-list page") << QStringLiteral(":/assets/lists/02.gif");
         QTest::newRow("clue with transparency") << QStringLiteral(":/assets/clues/001.gif");
     }
 
@@ -59,7 +70,18 @@ private slots:
         QCOMPARE(tk::loadImage(path).constBits(), picture.constBits());  // decoded once
     }
 
+    // A picture asked for again is decoded again: nothing keeps one that no
+    // control shows.
+    void pictureIsKeptByNoCache() {
+        const QString path = QStringLiteral(":/assets/words/120.gif");
+        const QPixmap first = tk::loadPicture(path);
+        QCOMPARE(first.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QVERIFY(tk::loadPicture(path).cacheKey() != first.cacheKey());
+    }
+
     void missingPictureIsNull() {
+        QVERIFY(tk::loadPicture(QStringLiteral(":/assets/none.gif")).isNull());
         QVERIFY(tk::loadPictures(QStringLiteral(":/assets/none.gif")).isEmpty());
         QVERIFY(tk::loadImage(QStringLiteral(":/assets/none.gif")).isNull());
     }

@@ -374,6 +374,40 @@ private slots:
         QCOMPARE(box->verticalScrollBar()->value(), 0);
     }
 
+    // Text given while the box is still hidden, as a window builds it, is
+    // aligned and wrapped at the box's own width once it shows, and keeps
+    // its alignment when other text follows.
+    void textBoxAlignsTextGivenBeforeItShows_data() {
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("centred") << true;
+        QTest::newRow("left") << false;
+    }
+
+    void textBoxAlignsTextGivenBeforeItShows() {
+        QFETCH(bool, centred);
+        auto* box = new TextBox(host_);
+        box->setGeometry(10, 10, 300, 60);
+        box->setBackColor(rgb(255, 255, 255));
+        box->setForeColor(rgb(0, 0, 0));
+        box->setCentred(centred);
+        box->setText(QStringLiteral("a rather longer first text"));
+        box->setText(QStringLiteral("short"));
+        showHost();
+        const QImage shot = box->viewport()->grab().toImage();
+        int left = shot.width(), right = -1;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (qGray(shot.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        QVERIFY(right >= 0);
+        if (centred)
+            QVERIFY(qAbs((left + right) / 2 - shot.width() / 2) <= 3);
+        else
+            QVERIFY(left < 10);
+    }
+
     void progressBarRoundsHalfToEven_data() {
         QTest::addColumn<float>("value");
         QTest::addColumn<int>("shown");
@@ -409,6 +443,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, list.ListImages(0));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, list.ListImages(4));
         QCOMPARE(list.imageSize(), QSize(255, 60));
+        // Decoded anew when asked again: the list keeps no picture alive.
+        QVERIFY(list.ListImages(1).cacheKey() != list.ListImages(1).cacheKey());
 
         ImageList broken({dir.filePath("missing.png")}, QSize(), 0);
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, broken.ListImages(1));

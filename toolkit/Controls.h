@@ -109,6 +109,7 @@ public:
 
 private:
     void applyAlignment();
+    void takePendingSize();
     bool centred_ = false;
 };
 

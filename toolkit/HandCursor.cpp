@@ -19,9 +19,7 @@ quint16 readWord(const QByteArray& data, int offset) {
     return qFromLittleEndian<quint16>(data.constData() + offset);
 }
 
-}  // namespace
-
-QCursor handCursor() {
+QCursor readHandCursor() {
     QFile file(QStringLiteral(":/assets/hand.cur"));
     if (!file.open(QIODevice::ReadOnly)) return QCursor(Qt::PointingHandCursor);
     const QByteArray data = file.readAll();
@@ -30,6 +28,15 @@ QCursor handCursor() {
         !picture.loadFromData(data, "cur"))
         return QCursor(Qt::PointingHandCursor);
     return QCursor(picture, readWord(data, kHotSpotX), readWord(data, kHotSpotY));
+}
+
+}  // namespace
+
+QCursor handCursor() {
+    // Read once and shared by every control of every window: each new
+    // cursor picture is a new cursor for the window system, kept by it.
+    static const QCursor* const cursor = new QCursor(readHandCursor());
+    return *cursor;
 }
 
 }  // namespace tk

@@ -4,14 +4,14 @@
 #include <QPixmap>
 #include <QSize>
 #include <QStringList>
-#include <vector>
 
 #include "toolkit/Design.h"
 
 namespace tk {
 
-// Pictures counted from 1, each decoded the first time it is asked for and
-// returned at its own size. The fixed image size and back colour are kept as
+// Pictures counted from 1, each decoded when it is asked for and returned at
+// its own size; the list keeps none of them, so a picture nobody shows costs
+// no memory. The fixed image size and back colour are kept as
 // the list's stored properties; nothing draws through them.
 class ImageList {
 public:
@@ -25,7 +25,6 @@ private:
     QStringList paths_;
     QSize imageSize_;
     Colour backColor_;
-    mutable std::vector<QPixmap> cache_;
 };
 
 }  // namespace tk

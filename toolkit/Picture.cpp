@@ -66,6 +66,14 @@ QList<QPixmap> loadPictures(const QString& path) {
     return pictures;
 }
 
+QPixmap loadPicture(const QString& path) {
+    const QList<QImage> twin = decodedTwin(path);
+    if (!twin.isEmpty()) return QPixmap::fromImage(twin.first());
+    QImage image;
+    QImageReader(path).read(&image);
+    return QPixmap::fromImage(std::move(image));
+}
+
 QImage loadImage(const QString& path) {
     const QList<QImage> twin = decodedTwin(path);
     if (!twin.isEmpty()) return twin.first();

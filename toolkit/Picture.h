@@ -13,6 +13,11 @@ namespace tk {
 // well (under :/decoded/...), those are shown as they are, with no decoder run.
 QList<QPixmap> loadPictures(const QString& path);
 
+// The first of them, decoded afresh on every call and kept by no cache: what
+// holds the picture (the control showing it) is all that keeps it in memory.
+// A null pixmap if there is none.
+QPixmap loadPicture(const QString& path);
+
 // The first of them as it is kept: in place in the program's file where the
 // build decoded it (one byte per pixel and a palette where that holds every
 // colour), else decoded once and kept for the next window that asks; a null

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QCoreApplication>
+#include <QResizeEvent>
 #include <QScrollBar>
-#include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextOption>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Twips.h"
@@ -32,8 +34,8 @@ TextBox::TextBox(QWidget* parent) : QTextEdit(parent) {
 void TextBox::setText(const QString& text) {
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    takePendingSize();
     setPlainText(plain);
-    applyAlignment();
     moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
 }
@@ -65,13 +67,22 @@ void TextBox::setVerticalScrollBar(bool on) {
     setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
-// The alignment belongs to the paragraphs, so new text needs it again.
+// The document's own alignment holds for any text it is given later, so the
+// text is laid out once, already aligned.
 void TextBox::applyAlignment() {
-    QTextBlockFormat format;
-    format.setAlignment(centred_ ? Qt::AlignHCenter : Qt::AlignLeft);
-    QTextCursor cursor(document());
-    cursor.select(QTextCursor::Document);
-    cursor.mergeBlockFormat(format);
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(centred_ ? Qt::AlignHCenter : Qt::AlignLeft);
+    document()->setDefaultTextOption(option);
+}
+
+// A hidden box gets its size only when it first shows, and its text would be
+// laid out for the default size now and again then. It takes its size now,
+// as showing would, so the text is laid out once, at the width it shows at.
+void TextBox::takePendingSize() {
+    if (!testAttribute(Qt::WA_PendingResizeEvent)) return;
+    setAttribute(Qt::WA_PendingResizeEvent, false);
+    QResizeEvent resized(size(), QSize());
+    QCoreApplication::sendEvent(this, &resized);
 }
 
 }  // namespace tk

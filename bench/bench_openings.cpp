@@ -1,0 +1,609 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How long each window and box of the game takes to open, and each action in
+// play to show, measured against yardsticks in the same run under an X server;
+// then the resident memory over long play.
+//
+// Every figure runs until painted: the clock stops when the event that painted
+// the window has returned (its pixels flushed) and the X server has answered a
+// round trip, so the pixels are on the server. Openings are timed the first
+// time in a fresh process and again later in the same process; each
+// yardstick (a plain window of the same size holding one label, or a plain
+// message box with the same text, icon and buttons) runs in a process of its
+// own, started after a plain first window as the game's start window is,
+// alternating with the game's processes so that drift in the machine's load
+// falls on all alike.
+//
+// Usage: xvfb-run -a bench_openings [runs] [cycles]
+//   runs: game and yardstick processes of each kind (default 12)
+//   cycles: reload cycles after long play whose growth is reported (default 200)
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QHash>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "program/Program.h"
+#include "quiz/SetRules.h"
+#include "quiz/frmMainQuiz2.h"
+#include "start/frmStart.h"
+#include "toolkit/Controls.h"
+#include "wordlists/ListRanges.h"
+#include "wordlists/frmLessons.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The fields of a line of a child's output.
+std::vector<std::string> fields(const std::string& line) {
+    std::vector<std::string> out;
+    std::stringstream in(line);
+    for (std::string f; std::getline(in, f, '|');) out.push_back(f);
+    return out;
+}
+
+// ---------------------------------------------------------------- child side
+
+// The application that knows when each window was last painted: a paint
+// belongs to the outermost event in which it happened, and that event has
+// returned, with the backing store flushed, when the time is taken.
+class PaintClock : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::Paint && receiver->isWidgetType())
+            painting_.insert(static_cast<QWidget*>(receiver)->window());
+        ++depth_;
+        const bool handled = QApplication::notify(receiver, event);
+        if (--depth_ == 0 && !painting_.empty()) {
+            roundTrip();
+            const Clock::time_point now = Clock::now();
+            const std::set<QWidget*> painted = std::move(painting_);
+            painting_.clear();
+            for (QWidget* window : painted) {
+                lastPaint_[window] = now;
+                if (auto* shown = qobject_cast<QMessageBox*>(window)) boxPainted(shown, now);
+            }
+        }
+        return handled;
+    }
+
+    // Runs the events until `window` has been painted after `since`; the time
+    // it was, or `since` if it never was within five seconds.
+    Clock::time_point waitPainted(QWidget* window, Clock::time_point since) {
+        const Clock::time_point deadline = since + std::chrono::seconds(5);
+        QTimer wake;
+        wake.start(50);
+        while (Clock::now() < deadline) {
+            auto it = lastPaint_.find(window);
+            if (it != lastPaint_.end() && it->second > since) return it->second;
+            runEvents(QEventLoop::WaitForMoreEvents);
+        }
+        std::fprintf(stderr, "%s was not painted\n", qPrintable(window->objectName()));
+        std::exit(3);
+    }
+
+    // The next box to be painted is answered with `button` as soon as it is;
+    // `painted` is when it was, `answered` when the answer started.
+    struct BoxAnswer {
+        QMessageBox::StandardButton button = QMessageBox::NoButton;
+        Clock::time_point painted, answered;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+    };
+    BoxAnswer box;
+
+    // What the event loop does: the pending events, then the objects whose
+    // deletion was deferred to the loop (windows unloaded), which a bare
+    // processEvents() outside the loop would leave alive.
+    static void runEvents(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents) {
+        processEvents(flags);
+        sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void settle(int millis) {
+        QTimer done;
+        done.setSingleShot(true);
+        done.start(millis);
+        while (done.isActive()) runEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+private:
+    void roundTrip() {
+        auto* x11 = nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11) return;
+        xcb_connection_t* c = x11->connection();
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+
+    void boxPainted(QMessageBox* shown, Clock::time_point now) {
+        if (box.button == QMessageBox::NoButton) return;
+        box.painted = now;
+        box.text = shown->text();
+        box.icon = shown->icon();
+        box.buttons = shown->standardButtons();
+        const QMessageBox::StandardButton answer = std::exchange(box.button, QMessageBox::NoButton);
+        QPointer<QMessageBox> target(shown);
+        QTimer::singleShot(0, shown, [this, target, answer] {
+            box.answered = Clock::now();
+            if (target) target->button(answer)->click();
+        });
+    }
+
+    int depth_ = 0;
+    std::set<QWidget*> painting_;
+    std::map<QWidget*, Clock::time_point> lastPaint_;
+};
+
+PaintClock& clock() {
+    return *static_cast<PaintClock*>(QCoreApplication::instance());
+}
+
+// "<kind> <name>|<first or again>|<milliseconds>" and, once per name, the
+// shape its yardstick needs.
+std::set<std::string> reported;
+void report(const char* kind, const std::string& name, double millis) {
+    const bool first = reported.insert(name).second;
+    std::printf("%s|%s|%s|%.3f\n", kind, name.c_str(), first ? "first" : "again", millis);
+}
+
+std::string hex(const QString& text) {
+    return text.toUtf8().toHex().toStdString();
+}
+
+template <class F>
+F& form() {
+    return tk::Forms::get<F>();
+}
+
+template <class T = tk::CommandButton, class F>
+T* control(F& window, const char* name) {
+    T* c = window.template control<T>(QString::fromUtf8(name));
+    if (!c) {
+        std::fprintf(stderr, "no control %s\n", name);
+        std::exit(3);
+    }
+    return c;
+}
+
+// An action whose result shows in `window` (found after the action, as it may
+// create it); with `kind` "window" the yardstick is a window of its size.
+void timeAction(const char* kind, const std::string& name, const std::function<void()>& act,
+                const std::function<QWidget*()>& window) {
+    const Clock::time_point start = Clock::now();
+    act();
+    QWidget* shown = window();
+    const double millis = millisBetween(start, clock().waitPainted(shown, start));
+    if (std::strcmp(kind, "window") == 0 && !reported.count(name))
+        std::printf("shape|%s|window|%d|%d\n", name.c_str(), shown->width(), shown->height());
+    report(kind, name, millis);
+}
+
+// A click that raises a box, answered with `answer` once painted; then,
+// optionally, the window the answer leads to.
+void timeBox(const std::string& name, QAbstractButton* button, QMessageBox::StandardButton answer,
+             const std::string& thenName = {}, const std::function<QWidget*()>& then = {}) {
+    PaintClock::BoxAnswer& box = clock().box;
+    box.button = answer;
+    const Clock::time_point start = Clock::now();
+    button->click();
+    if (box.button != QMessageBox::NoButton) {
+        std::fprintf(stderr, "%s raised no box\n", name.c_str());
+        std::exit(3);
+    }
+    if (!reported.count(name))
+        std::printf("shape|%s|box|%d|%d|%s\n", name.c_str(), int(box.icon), int(box.buttons),
+                    hex(box.text).c_str());
+    report("box", name, millisBetween(start, box.painted));
+    if (then) {
+        QWidget* shown = then();
+        const Clock::time_point answered = box.answered;
+        if (!reported.count(thenName))
+            std::printf("shape|%s|window|%d|%d\n", thenName.c_str(), shown->width(),
+                        shown->height());
+        report("window", thenName, millisBetween(answered, clock().waitPainted(shown, answered)));
+    }
+}
+
+void startGame() {
+    const Clock::time_point start = Clock::now();
+    startProgram();
+    clock().waitPainted(&form<frmStart>(), start);
+}
+
+// One whole run of the quiz window, every action timed: a wrong answer now
+// and then so that the review has something to show, the clue on some.
+void playRun(bool timed) {
+    frmMainQuiz2& quiz = form<frmMainQuiz2>();
+    auto* next = control(quiz, "cmdNext");
+    auto* clue = control(quiz, "cmdClue2");
+    auto* setButton = control(quiz, "Command1");
+    auto* review = control(quiz, "cmdWrongAnswers");
+    auto* reviewBack = control(quiz, "cmdWrongBack");
+    const auto inQuiz = [&quiz]() -> QWidget* { return &quiz; };
+    const auto act = [&](const char* name, const std::function<void()>& f) {
+        if (timed)
+            timeAction("action", name, f, inQuiz);
+        else {
+            f();
+            PaintClock::runEvents();
+        }
+    };
+    for (int asked = 1;; ++asked) {
+        if (asked == 2 && timed) timeBox("Next without an answer: box", next, QMessageBox::Ok);
+        if (asked % 5 == 0) act("Show Clue", [clue] { clue->click(); });
+        const int right = quiz.run().intCorrectOption;
+        const int chosen = asked % 4 == 0 ? (right + 1) % 4 : right;
+        act("answer", [&] {
+            control<tk::OptionButton>(quiz, qPrintable("OptionButton1_" + QString::number(chosen)))
+                ->click();
+        });
+        const bool setEnd = quiz::IsSetEnd(quiz.run().lngQuestionIndex);
+        act(setEnd ? "set result" : "Next", [next] { next->click(); });
+        if (!setEnd) continue;
+        const bool last = quiz.run().intSetDone == 10;
+        if (review->isVisible() && (quiz.run().intSetDone == 1 || last)) {
+            act("review", [review] { review->click(); });
+            act("back from the review", [reviewBack] { reviewBack->click(); });
+        }
+        act(last ? "Re-start" : "next set", [setButton] { setButton->click(); });
+        if (last) return;
+    }
+}
+
+// Start window → quiz window, its boxes, a whole run, and back.
+void quizTour() {
+    frmStart& start = form<frmStart>();
+    timeAction(
+        "window", "Game: quiz window", [&] { control(start, "cmdMainQuiz")->click(); },
+        [] { return &form<frmMainQuiz2>(); });
+    frmMainQuiz2& quiz = form<frmMainQuiz2>();
+    timeBox("Continue: instructions box", control(quiz, "cmdContinue"), QMessageBox::Ok);
+    playRun(true);
+    timeBox("Exit: box", control(quiz, "cmdExit"), QMessageBox::Yes, "Yes: start window",
+            [] { return &form<frmStart>(); });
+}
+
+// Start window → word lists, every page, a list quiz (the quiz window not
+// loaded), then the game from there and back to the start window.
+void listTour() {
+    frmStart& start = form<frmStart>();
+    timeAction(
+        "window", "Word Lists: word-list window", [&] { control(start, "cmdLessons")->click(); },
+        [] { return &form<frmLessons>(); });
+    frmLessons& lists = form<frmLessons>();
+    const auto inLists = [&lists]() -> QWidget* { return &lists; };
+    for (int page = 2; page <= wordlists::kListCount; ++page)
+        timeAction(
+            "action", "page turn", [&] { control(lists, "cmdNextLesson")->click(); }, inLists);
+    timeBox("Next List on the last: box", control(lists, "cmdNextLesson"), QMessageBox::Ok);
+    for (int page = wordlists::kListCount; page > 1; --page)
+        control(lists, "cmdPreviousLesson")->click();
+    PaintClock::runEvents();
+    timeAction(
+        "window", "Quiz for this List: list quiz",
+        [&] { control(lists, "cmdLessonQuiz")->click(); }, inLists);
+    auto* next = control(lists, "cmdNext");
+    for (;;) {
+        timeAction(
+            "action", "list-quiz answer",
+            [&] { control<tk::OptionButton>(lists, "OptionButton1_0")->click(); }, inLists);
+        if (lists.listQuiz().intWordNo > lists.listQuiz().intLastWord) break;
+        timeAction(
+            "action", "list-quiz Next", [next] { next->click(); }, inLists);
+    }
+    timeBox("Next after the last: box", next, QMessageBox::Ok);
+    timeAction(
+        "action", "Back to Word Lists", [&] { control(lists, "cmdBackToLessons")->click(); },
+        inLists);
+    timeAction(
+        "window", "Game: quiz window from the word lists",
+        [&] { control(lists, "cmdFullQuiz")->click(); }, [] { return &form<frmMainQuiz2>(); });
+    frmMainQuiz2& quiz = form<frmMainQuiz2>();
+    control(quiz, "cmdContinue");
+    timeBox("Exit: box", control(quiz, "cmdExit"), QMessageBox::Yes, "Yes: start window",
+            [] { return &form<frmStart>(); });
+}
+
+double residentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6);
+    return 0;
+}
+
+// Quiz window opened from the start window and closed again.
+void quizWindowOnce(bool wholeRun) {
+    const Clock::time_point start = Clock::now();
+    control(form<frmStart>(), "cmdMainQuiz")->click();
+    frmMainQuiz2& quiz = form<frmMainQuiz2>();
+    clock().waitPainted(&quiz, start);
+    PaintClock::BoxAnswer& box = clock().box;
+    box.button = QMessageBox::Ok;
+    control(quiz, "cmdContinue")->click();
+    if (wholeRun) playRun(false);
+    box.button = QMessageBox::Yes;
+    control(quiz, "cmdExit")->click();
+    PaintClock::runEvents();
+}
+
+// Word lists opened, every page turned there and back, a list quiz, back to start
+// through the quiz window.
+void wordListRound() {
+    control(form<frmStart>(), "cmdLessons")->click();
+    frmLessons& lists = form<frmLessons>();
+    PaintClock::runEvents();
+    for (int page = 2; page <= wordlists::kListCount; ++page) {
+        control(lists, "cmdNextLesson")->click();
+        PaintClock::runEvents();
+    }
+    for (int page = wordlists::kListCount; page > 1; --page) {
+        control(lists, "cmdPreviousLesson")->click();
+        PaintClock::runEvents();
+    }
+    control(lists, "cmdLessonQuiz")->click();
+    PaintClock::runEvents();
+    control(lists, "cmdBackToLessons")->click();
+    control(lists, "cmdFullQuiz")->click();
+    PaintClock::runEvents();
+    clock().box.button = QMessageBox::Yes;
+    control(form<frmMainQuiz2>(), "cmdExit")->click();
+    PaintClock::runEvents();
+}
+
+void memoryChild(int cycles) {
+    startGame();
+    clock().settle(500);
+    const double atStart = residentKiB();
+    for (int i = 0; i < 25; ++i) {
+        quizWindowOnce(i < 20);
+        if (i < 15) wordListRound();
+    }
+    clock().settle(500);
+    const double afterPlay = residentKiB();
+    const auto cycle = [] {
+        quizWindowOnce(false);
+        wordListRound();
+    };
+    for (int i = 0; i < 20; ++i) cycle();
+    clock().settle(500);
+    const double warm = residentKiB();
+    for (int i = 0; i < cycles; ++i) cycle();
+    clock().settle(500);
+    const double after = residentKiB();
+    std::printf("memory|%.0f|%.0f|%.0f|%.0f|%d\n", atStart, afterPlay, warm, after, cycles);
+}
+
+void gameChild(const std::string& tour, int repeats) {
+    startGame();
+    for (int i = 0; i < repeats; ++i) tour == "lists" ? listTour() : quizTour();
+}
+
+// The yardstick of one opening: a plain window of its size holding one label,
+// or a plain box with its text, icon and buttons, built on the click as the
+// game builds its boxes. `shape` is "name|window|width|height" or
+// "name|box|icon|buttons|text in hex".
+void openYardstick(QWidget& home, const std::vector<std::string>& shape) {
+    const std::string& name = shape.at(0);
+    if (shape.at(1) == "window") {
+        QWidget* window = nullptr;
+        timeAction(
+            "window", name,
+            [&] {
+                window = new QWidget;
+                window->setWindowTitle(QStringLiteral("Yardstick"));
+                window->resize(std::stoi(shape.at(2)), std::stoi(shape.at(3)));
+                auto* label = new QLabel(QStringLiteral("Yardstick"), window);
+                label->move(250, 470);
+                window->show();
+            },
+            [&] { return window; });
+        delete window;
+        return;
+    }
+    const QString text =
+        QString::fromUtf8(QByteArray::fromHex(QByteArray::fromStdString(shape.at(4))));
+    const auto icon = QMessageBox::Icon(std::stoi(shape.at(2)));
+    const auto buttons = QMessageBox::StandardButtons(std::stoi(shape.at(3)));
+    QPushButton open(&home);
+    QObject::connect(&open, &QPushButton::clicked, &home, [&] {
+        QMessageBox box(icon, QStringLiteral("Yardstick"), text, buttons, &home);
+        box.exec();
+    });
+    timeBox(name, &open, buttons & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok);
+}
+
+// After a plain first window of the start window's size holding one label,
+// the yardsticks of `shapes` in the order the game opened them, `repeats`
+// times over.
+void yardstickChild(const std::vector<std::string>& shapes, int repeats) {
+    QWidget home;
+    home.setWindowTitle(QStringLiteral("Yardstick"));
+    home.resize(642, 550);
+    QLabel homeLabel(QStringLiteral("Yardstick"), &home);
+    homeLabel.move(250, 470);
+    const Clock::time_point start = Clock::now();
+    home.show();
+    clock().waitPainted(&home, start);
+    for (int i = 0; i < repeats; ++i) {
+        for (const std::string& shape : shapes) {
+            openYardstick(home, fields(shape));
+            PaintClock::runEvents();
+        }
+    }
+}
+
+// ---------------------------------------------------------------- driver side
+
+struct Figures {
+    std::vector<double> first, again;
+};
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double percentile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
+}
+
+// Runs this program as a child with `arguments`; its output lines.
+std::vector<std::string> runChild(const std::string& self, const std::string& arguments) {
+    const std::string command = "'" + self + "' --child " + arguments;
+    FILE* out = popen(command.c_str(), "r");
+    std::vector<std::string> lines;
+    if (!out) return lines;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, out)) {
+        std::string line(buffer);
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        lines.push_back(line);
+    }
+    if (pclose(out) != 0) {
+        std::fprintf(stderr, "child failed: %s\n", command.c_str());
+        std::exit(1);
+    }
+    return lines;
+}
+
+struct Results {
+    std::map<std::string, Figures> game, yardstick, actions;
+    std::map<std::string, std::string> shapes;      // name → its shape, for its yardstick
+    std::map<std::string, std::string> yardsticks;  // tour → its shapes, quoted, in order
+    std::vector<std::string> order;                 // openings in the order first seen
+};
+
+void collect(const std::vector<std::string>& lines, Results& r, bool yardstick,
+             const std::string& tour = {}) {
+    for (const std::string& line : lines) {
+        const std::vector<std::string> f = fields(line);
+        if (f.size() < 4) continue;
+        if (f[0] == "shape") {
+            if (yardstick || r.shapes.count(f[1])) continue;
+            const std::string shape = line.substr(std::strlen("shape|"));
+            r.shapes[f[1]] = shape;
+            r.yardsticks[tour] += " '" + shape + "'";
+            r.order.push_back(f[1]);
+            continue;
+        }
+        auto& table = f[0] == "action" ? r.actions : yardstick ? r.yardstick : r.game;
+        Figures& figures = table[f[1]];
+        (f[2] == "first" ? figures.first : figures.again).push_back(std::atof(f[3].c_str()));
+    }
+}
+
+int driver(const std::string& self, int runs, int cycles) {
+    Results r;
+    constexpr int kTours = 4;
+    // One unmeasured run of each tour fills the file cache and finds the shapes.
+    for (const std::string tour : {"quiz", "lists"})
+        collect(runChild(self, "game " + tour + " 1"), r, false, tour);
+    r.game.clear();
+    r.actions.clear();
+    for (const auto& [tour, shapes] : r.yardsticks) runChild(self, "yardstick 1" + shapes);
+    for (int run = 0; run < runs; ++run) {
+        for (const std::string tour : {"quiz", "lists"}) {
+            collect(runChild(self, "game " + tour + " " + std::to_string(kTours)), r, false);
+            collect(runChild(self, "yardstick " + std::to_string(kTours) + r.yardsticks[tour]), r,
+                    true);
+        }
+        std::fprintf(stderr, "run %d of %d done\n", run + 1, runs);
+    }
+
+    std::printf(
+        "Until painted, under an X server; %d processes of each, medians in ms.\n"
+        "first: the first time in a process; again: later in the same process.\n\n",
+        runs);
+    std::printf("%-44s %8s %8s %6s  %8s %8s %6s  %s\n", "opening", "game", "yard", "ratio", "again",
+                "yard", "ratio", "target");
+    for (const std::string& name : r.order) {
+        const Figures& g = r.game[name];
+        const Figures& y = r.yardstick[name];
+        const bool box = fields(r.shapes[name]).at(1) == "box";
+        const double gf = median(g.first), yf = median(y.first);
+        const double ga = median(g.again), ya = median(y.again);
+        std::printf("%-44s %8.2f %8.2f %6.2f  %8.2f %8.2f %6.2f  %s\n", name.c_str(), gf, yf,
+                    gf / yf, ga, ya, ya > 0 ? ga / ya : 0.0, box ? "1.2" : "1.5");
+    }
+    // In play: against a quarter of the plain window's opening in the same process.
+    const double quarter = median(r.yardstick["Game: quiz window"].again) / 4;
+    std::printf("\n%-44s %8s %8s %8s  %s %.2f ms)\n", "in play", "median", "p99", "ratio",
+                "target 1 (a quarter of the yardstick window's opening:", quarter);
+    for (const auto& [name, f] : r.actions) {
+        std::vector<double> all = f.first;
+        all.insert(all.end(), f.again.begin(), f.again.end());
+        std::printf("%-44s %8.2f %8.2f %8.2f\n", name.c_str(), median(all), percentile(all, 0.99),
+                    median(all) / quarter);
+    }
+    std::fflush(stdout);
+
+    const std::vector<std::string> memory = runChild(self, "memory " + std::to_string(cycles));
+    for (const std::string& line : memory) {
+        const std::vector<std::string> f = fields(line);
+        if (f.size() < 6 || f[0] != "memory") continue;
+        const double start = std::atof(f[1].c_str()), played = std::atof(f[2].c_str());
+        const double warm = std::atof(f[3].c_str()), after = std::atof(f[4].c_str());
+        std::printf(
+            "\nResident memory (VmRSS): %.1f MiB after start, %.1f MiB after long play (20 whole "
+            "runs, every list page turned, 25 quiz windows): ratio %.2f (target 1.15)\n"
+            "%s reload cycles after warm-up: %+.0f kB (target under 100 kB)\n",
+            start / 1024, played / 1024, played / start, f[5].c_str(), after - warm);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "needs an X server: xvfb-run -a %s [runs] [cycles]\n", argv[0]);
+        return 2;
+    }
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    if (argc > 2 && std::strcmp(argv[1], "--child") == 0) {
+        PaintClock app(argc, argv);
+        const std::string mode = argv[2];
+        std::vector<std::string> rest(argv + 3, argv + argc);
+        if (mode == "game")
+            gameChild(rest.at(0), std::stoi(rest.at(1)));
+        else if (mode == "yardstick")
+            yardstickChild({rest.begin() + 1, rest.end()}, std::stoi(rest.at(0)));
+        else if (mode == "memory")
+            memoryChild(std::stoi(rest.at(0)));
+        std::fflush(stdout);
+        // The windows go with the process; nothing is waiting for them.
+        std::_Exit(0);
+    }
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 12;
+    const int cycles = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
+    return driver(argv[0], runs, cycles);
+}
