@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "support/TestMain.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Picture.h"
 
 using namespace tk;
 
@@ -33,6 +35,14 @@ bool hasGrey(const QImage& image, QRect area) {
     return false;
 }
 
+// A picture of one colour, or a checker board of two, `scale` times 4 x 2.
+QImage fixture(int scale, QRgb a, QRgb b) {
+    QImage image(4 * scale, 2 * scale, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, (x + y) % 2 ? a : b);
+    return image;
+}
+
 }  // namespace
 
 class HighDpiTest : public QObject {
@@ -61,6 +71,46 @@ private slots:
         // The border keeps its place: the picture starts one pixel in.
         QVERIFY(hasGrey(boxTwice, QRect(2, 2, 8, 2)));
         QCOMPARE(qGray(boxTwice.pixel(0, 0)), qGray(boxOnce.pixel(0, 0)));
+    }
+
+    // A picture loaded by path shows, on a screen of 2 or 3 device pixels to
+    // each of ours, the file beside it drawn for that screen, pixel for pixel;
+    // between, the next larger shrunk; at 1, its own pixels. The choice is
+    // made at every paint, so a window moved to another screen redraws for it.
+    void sharperFileForEachRatio() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.png"));
+        const QImage plain = fixture(1, qRgb(255, 0, 0), qRgb(255, 0, 0));
+        const QImage twice = fixture(2, qRgb(0, 0, 0), qRgb(255, 255, 255));
+        const QImage thrice = fixture(3, qRgb(0, 0, 255), qRgb(255, 255, 0));
+        QVERIFY(plain.save(path) && twice.save(sourceAtScale(path, 2)) &&
+                thrice.save(sourceAtScale(path, 3)));
+        QCOMPARE(sourceAtScale(path, 2), dir.filePath(QStringLiteral("p@2x.png")));
+
+        Image image;
+        image.setPicture(loadPixmap(path));
+        QCOMPARE(image.size(), QSize(4, 2));
+        const auto shown = [&](qreal ratio) {
+            QImage pixels = rendered(&image, ratio).convertToFormat(QImage::Format_RGB32);
+            pixels.setDevicePixelRatio(1);
+            return pixels;
+        };
+        QCOMPARE(shown(1), plain);
+        QCOMPARE(shown(2), twice);
+        QCOMPARE(shown(3), thrice);
+        const QImage between = shown(1.5);
+        QCOMPARE(between.size(), QSize(6, 3));
+        QVERIFY(hasGrey(between, between.rect()));  // the checker board shrunk, not red
+        QCOMPARE(qRed(between.pixel(1, 1)), qGreen(between.pixel(1, 1)));
+        QCOMPARE(shown(2), twice);  // and back again
+        QCOMPARE(shown(1), plain);
+
+        // Without a file of its own for the screen, the picture is stretched.
+        const QString alone = dir.filePath(QStringLiteral("q.png"));
+        QVERIFY(plain.save(alone) && twice.save(sourceAtScale(alone, 2)));
+        image.setPicture(loadPixmap(alone));
+        QCOMPARE(shown(2), twice);
+        QCOMPARE(shown(3), fixture(3, qRgb(255, 0, 0), qRgb(255, 0, 0)));
     }
 
     // The outline of a shape is equally thick on all four sides at any scale.

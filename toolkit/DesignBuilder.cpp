@@ -10,6 +10,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/FontFamilies.h"
 #include "toolkit/HandCursor.h"
+#include "toolkit/Picture.h"
 #include "toolkit/Twips.h"
 
 namespace tk {
@@ -40,8 +41,8 @@ int arrayIndex(const ControlDesign& row) {
 
 // An image or picture box stores its picture's resource path as its text.
 QPixmap storedPicture(const ControlDesign& row) {
-    QPixmap picture;
-    if (!picture.load(textOf(row))) badRow(row, "its stored picture cannot be decoded");
+    const QPixmap picture = loadPixmap(textOf(row));
+    if (picture.isNull()) badRow(row, "its stored picture cannot be decoded");
     return picture;
 }
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "toolkit/Picture.h"
+
 namespace tk {
 
 ImageList::ImageList(QStringList resourcePaths, QSize imageSize, Colour backColor)
@@ -23,7 +25,8 @@ QPixmap ImageList::ListImages(int i) const {
     QPixmap& picture = cache_[static_cast<std::size_t>(i - 1)];
     if (picture.isNull()) {
         const QString& path = paths_[i - 1];
-        if (!picture.load(path))
+        picture = loadPixmap(path);
+        if (picture.isNull())
             throw std::runtime_error("cannot decode picture " + path.toStdString());
     }
     return picture;

@@ -48,7 +48,36 @@ QList<QImage> decodedTwin(const QString& path) {
     return images;
 }
 
+// Where each picture loaded by path came from, by its cache key.
+QHash<qint64, QString>& sourcePaths() {
+    static QHash<qint64, QString> paths;
+    return paths;
+}
+
 }  // namespace
+
+QString sourceAtScale(const QString& path, int scale) {
+    const int dot = int(path.lastIndexOf(QLatin1Char('.')));
+    const int slash = int(path.lastIndexOf(QLatin1Char('/')));
+    const int end = dot > slash ? dot : int(path.size());
+    return path.left(end) + QStringLiteral("@%1x").arg(scale) + path.mid(end);
+}
+
+QPixmap loadPixmap(const QString& path) {
+    QPixmap picture;
+    if (picture.load(path)) sourcePaths().insert(picture.cacheKey(), path);
+    return picture;
+}
+
+QImage sharperSource(qint64 cacheKey, int scale) {
+    const auto path = sourcePaths().constFind(cacheKey);
+    if (path == sourcePaths().constEnd()) return {};
+    static QHash<QString, QImage> decoded;  // kept, as the pictures of scale 1 are
+    const QString sharper = sourceAtScale(*path, scale);
+    auto it = decoded.constFind(sharper);
+    if (it == decoded.constEnd()) it = decoded.insert(sharper, QImage(sharper));
+    return *it;
+}
 
 QList<QPixmap> loadPictures(const QString& path) {
     QList<QPixmap> pictures;
@@ -68,7 +97,10 @@ QList<QPixmap> loadPictures(const QString& path) {
 
 QImage loadImage(const QString& path) {
     const QList<QImage> twin = decodedTwin(path);
-    if (!twin.isEmpty()) return twin.first();
+    if (!twin.isEmpty()) {
+        sourcePaths().insert(twin.first().cacheKey(), path);
+        return twin.first();
+    }
     // Kept, so that a window loaded again finds its picture decoded.
     static QHash<QString, QImage> decoded;
     auto it = decoded.constFind(path);
@@ -76,6 +108,7 @@ QImage loadImage(const QString& path) {
         QImage image(path);
         if (image.isNull()) return image;
         it = decoded.insert(path, image);
+        sourcePaths().insert(image.cacheKey(), path);
     }
     return *it;
 }

@@ -19,4 +19,19 @@ QList<QPixmap> loadPictures(const QString& path);
 // image if there is none.
 QImage loadImage(const QString& path);
 
+// A picture decoded from a resource path, with its path remembered so that a
+// screen with more device pixels to each of ours can be given the same
+// picture drawn for it: loadPixmap notes the pixmap it returns, loadImage
+// the image.
+QPixmap loadPixmap(const QString& path);
+
+// The same picture drawn for `scale` (2 or 3) device pixels to each of ours,
+// from the file beside it named as Qt names such files ("list@2x.gif"),
+// decoded the first time it is asked for; null where the picture was not
+// loaded by path or has no such file. `cacheKey` is the picture's own.
+QImage sharperSource(qint64 cacheKey, int scale);
+
+// The path that sharperSource reads for `scale`.
+QString sourceAtScale(const QString& path, int scale);
+
 }  // namespace tk
