@@ -113,6 +113,40 @@ private slots:
         QCOMPARE(shown(3), fixture(3, qRgb(255, 0, 0), qRgb(255, 0, 0)));
     }
 
+    // A text box keeps all four sides of its frame at every scale, also
+    // where its place falls between two device pixels.
+    void textBoxFrameWholeOnEverySide_data() {
+        QTest::addColumn<qreal>("ratio");
+        for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) QTest::addRow("%g", ratio) << ratio;
+    }
+    void textBoxFrameWholeOnEverySide() {
+        QFETCH(qreal, ratio);
+        QWidget panel;
+        panel.resize(120, 80);
+        QPalette green = panel.palette();
+        green.setColor(QPalette::Window, QColor(0, 128, 0));
+        panel.setPalette(green);
+        panel.setAutoFillBackground(true);
+        TextBox box(&panel);
+        box.setGeometry(35, 11, 60, 50);
+        box.setBackColor(rgb(0, 128, 0));
+        box.setVerticalScrollBar(true);
+        const QImage image = rendered(&panel, ratio);
+        const QRect device(QPointF(35 * ratio, 11 * ratio).toPoint(),
+                           QPointF(95 * ratio, 61 * ratio).toPoint() - QPoint(1, 1));
+        const auto frameIn = [&](QRect strip) {
+            for (int y = strip.top(); y <= strip.bottom(); ++y)
+                for (int x = strip.left(); x <= strip.right(); ++x)
+                    if (image.pixel(x, y) != qRgb(0, 128, 0)) return true;
+            return false;
+        };
+        const int mid = device.center().y();
+        QVERIFY2(frameIn(QRect(device.left() - 1, mid, 3, 1)), "left");
+        QVERIFY2(frameIn(QRect(device.right() - 1, mid, 3, 1)), "right");
+        QVERIFY2(frameIn(QRect(device.center().x() - 8, device.top() - 1, 1, 3)), "top");
+        QVERIFY2(frameIn(QRect(device.center().x() - 8, device.bottom() - 1, 1, 3)), "bottom");
+    }
+
     // The outline of a shape is equally thick on all four sides at any scale.
     void shapeOutlineWholeOnEverySide_data() {
         QTest::addColumn<qreal>("ratio");

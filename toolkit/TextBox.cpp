@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <cmath>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Twips.h"
@@ -63,6 +66,23 @@ void TextBox::setCentred(bool on) {
 
 void TextBox::setVerticalScrollBar(bool on) {
     setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+// Where the box's place falls between two device pixels, its top and left
+// sides land on the pixel before it and are cut away; the frame is moved onto
+// the box's first whole device pixels.
+bool TextBox::event(QEvent* e) {
+    if (e->type() != QEvent::Paint) return QTextEdit::event(e);
+    QPainter painter(this);
+    const QTransform device = painter.deviceTransform();
+    if (device.m11() == std::floor(device.m11())) {
+        painter.end();
+        return QTextEdit::event(e);
+    }
+    painter.translate((std::ceil(device.dx()) - device.dx()) / device.m11(),
+                      (std::ceil(device.dy()) - device.dy()) / device.m22());
+    drawFrame(&painter);
+    return true;
 }
 
 // The alignment belongs to the paragraphs, so new text needs it again.
