@@ -173,6 +173,14 @@ private slots:
         checkWindow(quiz, QStringLiteral("instructions"));
         click(quiz, "cmdContinue");
         checkWindow(quiz, QStringLiteral("question"));
+        // The hand over the options is drawn for the screen too, pointing from
+        // the same fingertip.
+        const QCursor hand =
+            quiz.control<tk::OptionButton>(QStringLiteral("OptionButton1_1"))->cursor();
+        QCOMPARE(hand.pixmap().size(), QSize(32, 32) * scale_);
+        QCOMPARE(pixels(hand.pixmap().toImage()),
+                 pixels(QImage(atScale(QStringLiteral(":/assets/hand.cur"), scale_))));
+        QCOMPARE(hand.hotSpot(), QPoint(12, 1));
         const auto option = [&](int i) {
             return quiz.control<tk::OptionButton>(QStringLiteral("OptionButton1_%1").arg(i));
         };

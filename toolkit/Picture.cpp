@@ -72,10 +72,14 @@ QPixmap loadPixmap(const QString& path) {
 QImage sharperSource(qint64 cacheKey, int scale) {
     const auto path = sourcePaths().constFind(cacheKey);
     if (path == sourcePaths().constEnd()) return {};
-    static QHash<QString, QImage> decoded;  // kept, as the pictures of scale 1 are
+    // Looked up once: every paint of the picture on that screen asks again.
+    static QHash<QString, QImage> kept;
     const QString sharper = sourceAtScale(*path, scale);
-    auto it = decoded.constFind(sharper);
-    if (it == decoded.constEnd()) it = decoded.insert(sharper, QImage(sharper));
+    auto it = kept.constFind(sharper);
+    if (it == kept.constEnd()) {
+        const QList<QImage> twin = decodedTwin(sharper);
+        it = kept.insert(sharper, twin.isEmpty() ? QImage(sharper) : twin.first());
+    }
     return *it;
 }
 

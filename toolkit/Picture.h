@@ -26,9 +26,10 @@ QImage loadImage(const QString& path);
 QPixmap loadPixmap(const QString& path);
 
 // The same picture drawn for `scale` (2 or 3) device pixels to each of ours,
-// from the file beside it named as Qt names such files ("list@2x.gif"),
-// decoded the first time it is asked for; null where the picture was not
-// loaded by path or has no such file. `cacheKey` is the picture's own.
+// from the file beside it named as Qt names such files ("list@2x.gif"), in
+// place where the build decoded it, else decoded the first time it is asked
+// for and kept; null where the picture was not loaded by path or has no such
+// file. `cacheKey` is the picture's own.
 QImage sharperSource(qint64 cacheKey, int scale);
 
 // The path that sharperSource reads for `scale`.
