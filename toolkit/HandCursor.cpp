@@ -42,8 +42,7 @@ bool readHand(const QString& path, int scale, QCursor& hand) {
 
 QCursor handCursor() {
     // The cursor is the application's, so it is drawn for its sharpest screen.
-    const qreal ratio = qGuiApp->devicePixelRatio();
-    const int scale = ratio <= 1 ? 1 : ratio <= 2 ? 2 : 3;
+    const int scale = sourceScale(qGuiApp->devicePixelRatio());
     QCursor hand;
     if (scale > 1 && readHand(sourceAtScale(kHand, scale), scale, hand)) return hand;
     if (readHand(kHand, 1, hand)) return hand;

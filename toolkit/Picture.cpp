@@ -63,6 +63,10 @@ QString sourceAtScale(const QString& path, int scale) {
     return path.left(end) + QStringLiteral("@%1x").arg(scale) + path.mid(end);
 }
 
+int sourceScale(qreal ratio) {
+    return ratio <= 1 ? 1 : ratio <= 2 ? 2 : 3;
+}
+
 QPixmap loadPixmap(const QString& path) {
     QPixmap picture;
     if (picture.load(path)) sourcePaths().insert(picture.cacheKey(), path);

@@ -35,4 +35,8 @@ QImage sharperSource(qint64 cacheKey, int scale);
 // The path that sharperSource reads for `scale`.
 QString sourceAtScale(const QString& path, int scale);
 
+// The scale whose pictures a screen with `ratio` device pixels to each of ours
+// shows: its own when whole, else the next larger, shrunk; 1 up to a ratio of 1.
+int sourceScale(qreal ratio);
+
 }  // namespace tk

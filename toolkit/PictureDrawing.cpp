@@ -9,12 +9,6 @@ namespace tk {
 
 namespace {
 
-// The scale whose pictures a screen with `ratio` device pixels to each of
-// ours shows: its own when whole, else the next larger, shrunk.
-int sourceScale(qreal ratio) {
-    return ratio <= 1 ? 1 : ratio <= 2 ? 2 : 3;
-}
-
 // Unscaled, the picture is copied pixel for pixel whatever the hint says.
 template <typename Picture>
 void drawSmoothly(QPainter& painter, QPoint at, const Picture& picture) {

@@ -14,6 +14,7 @@
 #include "ScriptPictures.h"
 #include "WindowPictures.h"
 #include "WordListPage.h"
+#include "toolkit/Picture.h"
 #include "wordlists/ListRanges.h"
 
 namespace picgen {
@@ -22,11 +23,9 @@ namespace {
 // Screens with 2 and 3 device pixels to each of ours get pictures drawn for them.
 constexpr int kScales[] = {1, 2, 3};
 
-// "list.gif" at scale 2 is "list@2x.gif", the name Qt looks for beside the picture.
+// Named as the program looks for them: "list.gif" at scale 2 is "list@2x.gif".
 QString atScale(const QString& name, int scale) {
-    if (scale == 1) return name;
-    const int dot = int(name.lastIndexOf(QLatin1Char('.')));
-    return name.left(dot) + QStringLiteral("@%1x").arg(scale) + name.mid(dot);
+    return scale == 1 ? name : tk::sourceAtScale(name, scale);
 }
 
 QString numbered(const char* folder, int n, int digits) {
