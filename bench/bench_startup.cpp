@@ -13,6 +13,7 @@
 //
 // Usage: xvfb-run -a bench_startup [runs] [another build of the game]
 // (the other build, e.g. one from before a change, is measured in the same runs)
+// The game, and the other build, are measured at scale 1 and at QT_SCALE_FACTOR=2.
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -52,6 +53,7 @@ struct Program {
     const char* path;
     const char* argument;  // or nullptr
     std::vector<Sample> samples;
+    const char* environment = nullptr;  // one more "NAME=value", or nullptr
 };
 
 class MapWatcher {
@@ -111,9 +113,13 @@ std::optional<Sample> timeOneStart(MapWatcher& watcher, const Program& program) 
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 0, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 0, 0);
     char* argv[] = {const_cast<char*>(program.path), const_cast<char*>(program.argument), nullptr};
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e) env.push_back(*e);
+    if (program.environment) env.push_back(const_cast<char*>(program.environment));
+    env.push_back(nullptr);
     pid_t pid = 0;
     const Clock::time_point start = Clock::now();
-    const int failed = posix_spawn(&pid, program.path, &actions, nullptr, argv, environ);
+    const int failed = posix_spawn(&pid, program.path, &actions, nullptr, argv, env.data());
     posix_spawn_file_actions_destroy(&actions);
     if (failed) return std::nullopt;
     const auto shown = watcher.waitForMap(start + std::chrono::seconds(30));
@@ -185,7 +191,11 @@ int main(int argc, char** argv) {
         {"minimal Qt window", ZENTHAR_MINIMAL_WINDOW, nullptr, {}},
         {"minimal, with a button", ZENTHAR_MINIMAL_WINDOW, "--button", {}},
         {"minimal, text measured", ZENTHAR_MINIMAL_WINDOW, "--label", {}}};
+    // On a screen of 2 device pixels to each of ours it draws its pictures for that screen.
+    programs.push_back({"game at scale 2", ZENTHAR_GAME, nullptr, {}, "QT_SCALE_FACTOR=2"});
     if (argc > 2) programs.push_back({"game, other build", argv[2], nullptr, {}});
+    if (argc > 2)
+        programs.push_back({"other build at scale 2", argv[2], nullptr, {}, "QT_SCALE_FACTOR=2"});
     // One unmeasured start each fills the file cache.
     for (Program& p : programs) timeOneStart(watcher, p);
     for (int i = 0; i < runs; ++i) {

@@ -23,8 +23,13 @@ void startProgram() {
     // full; Qt's default of 10 MB is many times what one of our windows uses.
     QPixmapCache::setCacheLimit(kPixmapCacheKiB);
     QIcon icon;
-    for (const QPixmap& size : tk::loadPictures(QStringLiteral(":/assets/book.ico")))
-        icon.addPixmap(size);
+    const QString book = QStringLiteral(":/assets/book.ico");
+    for (const QPixmap& size : tk::loadPictures(book)) icon.addPixmap(size);
+    // Sharper screens ask for larger sizes, drawn for them; others never read them.
+    if (qApp->devicePixelRatio() > 1)
+        for (int scale : {2, 3})
+            for (const QPixmap& size : tk::loadPictures(tk::sourceAtScale(book, scale)))
+                icon.addPixmap(size);
     QApplication::setWindowIcon(icon);
     waitForFontWarmUp();
     frmStart& start = tk::Forms::get<frmStart>();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <QSet>
 #include <QtTest>
 #include <optional>
@@ -125,6 +127,46 @@ bool isHint(int word) {
 
 bool isOpaqueHint(int word) {
     return word == 3 || word == 100 || word == 120;
+}
+
+// Every image of a picture file (an icon or cursor file holds several).
+QList<QImage> imagesOf(const QString& path) {
+    QImageReader reader(path);
+    QList<QImage> images;
+    for (int i = 0; i < std::max(1, reader.imageCount()); ++i) {
+        QImage image;
+        if ((i > 0 && !reader.jumpToImage(i)) || !reader.read(&image)) return {};
+        images << image;
+    }
+    return images;
+}
+
+// The picture as it shows on its green ground, with see-through pixels filled.
+QImage onGround(const QImage& img) {
+    QImage out(img.size(), QImage::Format_RGB32);
+    out.fill(kGround);
+    QImage pixels = img;
+    pixels.setDevicePixelRatio(1);  // Qt reads "@2x" files as drawn for 2 device pixels
+    QPainter(&out).drawImage(0, 0, pixels);
+    return out;
+}
+
+// Mean difference of the two pictures, 0 to 255, over their colour channels.
+double meanDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+// "words/001.gif" at scale 2 is "words/001@2x.gif".
+QString atScale(const QString& path, int scale) {
+    const int dot = int(path.lastIndexOf(QLatin1Char('.')));
+    return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
 }
 
 }  // namespace
@@ -293,6 +335,76 @@ private slots:
             }
         QVERIFY(white > 150);
         QVERIFY(blue > 20);
+    }
+
+    // Every picture has a twin for screens of 2 and 3 device pixels to each of
+    // ours: the same kind of file, exactly that many times the size, the same
+    // see-through colour, and the same picture when shrunk back, so neither
+    // drifts from the other.
+    void sharperSources_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("scale");
+        QDirIterator it(QStringLiteral(":/assets"), QDir::Files, QDirIterator::Subdirectories);
+        int pictures = 0;
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.contains(QLatin1Char('@')) || path.endsWith(QLatin1String(".qrc"))) continue;
+            ++pictures;
+            for (int scale : {2, 3})
+                QTest::addRow("%s@%dx", qPrintable(path), scale) << path << scale;
+        }
+        QVERIFY(pictures > 250);
+    }
+
+    void sharperSources() {
+        QFETCH(QString, path);
+        QFETCH(int, scale);
+        const QString sharper = atScale(path, scale);
+        QCOMPARE(QImageReader(sharper).format(), QImageReader(path).format());
+        const QList<QImage> plain = imagesOf(path), sharp = imagesOf(sharper);
+        QCOMPARE(sharp.size(), plain.size());
+        QVERIFY(!plain.isEmpty());
+        for (int i = 0; i < plain.size(); ++i) {
+            QCOMPARE(sharp[i].size(), plain[i].size() * scale);
+            QCOMPARE(fullyOpaque(sharp[i]), fullyOpaque(plain[i]));
+            // Icons are drawn pixel by pixel at each size; the rest, shrunk, lie
+            // closer to their twin than their twin lies to itself moved by two pixels:
+            // their edges are shaded at other steps, but nothing has moved or changed.
+            if (path.endsWith(QLatin1String(".gif")) || path.endsWith(QLatin1String(".jpg"))) {
+                const QImage twin = onGround(plain[i]);
+                const QImage shrunk = onGround(sharp[i]).scaled(twin.size(), Qt::IgnoreAspectRatio,
+                                                                Qt::SmoothTransformation);
+                QImage moved(twin.size(), QImage::Format_RGB32);
+                moved.fill(twin.pixel(0, 0));
+                QPainter(&moved).drawImage(2, 0, twin);
+                const double difference = meanDifference(shrunk, twin);
+                const double twoPixelsOff = meanDifference(moved, twin);
+                QVERIFY2(
+                    difference < twoPixelsOff,
+                    qPrintable(
+                        QStringLiteral("%1, two pixels off %2").arg(difference).arg(twoPixelsOff)));
+            }
+        }
+        if (path.endsWith(QLatin1String(".gif"))) {
+            QCOMPARE(gifTransparentColour(bytesOf(sharper)), gifTransparentColour(bytesOf(path)));
+            const auto paletteSize = [](const QByteArray& gif) { return 2 << (gif[10] & 7); };
+            QCOMPARE(paletteSize(bytesOf(sharper)), paletteSize(bytesOf(path)));
+        }
+    }
+
+    // The sharper hand points from the same fingertip.
+    void sharperHandCursor() {
+        for (int scale : {2, 3}) {
+            const QString path = atScale(QStringLiteral(":/assets/hand.cur"), scale);
+            const QByteArray bytes = bytesOf(path);
+            QCOMPARE(int(uchar(bytes[2])), 2);
+            const QPoint hotSpot(int(uchar(bytes[10])) | int(uchar(bytes[11])) << 8,
+                                 int(uchar(bytes[12])) | int(uchar(bytes[13])) << 8);
+            QCOMPARE(QPoint(hotSpot.x() / scale, hotSpot.y() / scale), QPoint(12, 1));
+            const QImage img = QImageReader(path).read();
+            QCOMPARE(qAlpha(img.pixel(hotSpot)), 255);
+            QCOMPARE(qAlpha(img.pixel(hotSpot - QPoint(0, 1))), 0);
+        }
     }
 
     void bookIcon() {

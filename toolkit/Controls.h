@@ -107,6 +107,9 @@ public:
     void setCentred(bool on);
     void setVerticalScrollBar(bool on);
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     void applyAlignment();
     void takePendingSize();

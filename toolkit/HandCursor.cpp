@@ -2,8 +2,11 @@
 #include "toolkit/HandCursor.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QtEndian>
+
+#include "toolkit/Picture.h"
 
 namespace tk {
 
@@ -14,20 +17,34 @@ namespace {
 constexpr int kType = 2;
 constexpr int kHotSpotX = 10;
 constexpr int kHotSpotY = 12;
+const QString kHand = QStringLiteral(":/assets/hand.cur");
 
 quint16 readWord(const QByteArray& data, int offset) {
     return qFromLittleEndian<quint16>(data.constData() + offset);
 }
 
-QCursor readHandCursor() {
-    QFile file(QStringLiteral(":/assets/hand.cur"));
-    if (!file.open(QIODevice::ReadOnly)) return QCursor(Qt::PointingHandCursor);
+// The hand from one cursor file, its hot spot in our pixels; false if the
+// file holds no cursor.
+bool readHand(const QString& path, int scale, QCursor& hand) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray data = file.readAll();
     QPixmap picture;
     if (data.size() < kHotSpotY + 2 || readWord(data, kType) != 2 ||
         !picture.loadFromData(data, "cur"))
-        return QCursor(Qt::PointingHandCursor);
-    return QCursor(picture, readWord(data, kHotSpotX), readWord(data, kHotSpotY));
+        return false;
+    picture.setDevicePixelRatio(scale);
+    hand = QCursor(picture, readWord(data, kHotSpotX) / scale, readWord(data, kHotSpotY) / scale);
+    return true;
+}
+
+// The cursor is the application's, so it is drawn for its sharpest screen.
+QCursor readHandCursor() {
+    const int scale = sourceScale(qGuiApp->devicePixelRatio());
+    QCursor hand;
+    if (scale > 1 && readHand(sourceAtScale(kHand, scale), scale, hand)) return hand;
+    if (readHand(kHand, 1, hand)) return hand;
+    return QCursor(Qt::PointingHandCursor);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/Picture.h"
 
+#include <QCache>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
@@ -48,7 +49,46 @@ QList<QImage> decodedTwin(const QString& path) {
     return images;
 }
 
+// Where each picture loaded by path came from, by its cache key. Every load
+// makes a new picture, so only the latest are kept: those on screen are among
+// them, and each paint of one counts as its use.
+constexpr int kSourcesKept = 512;
+constexpr int kSharperKeptKiB = 16 * 1024;
+QCache<qint64, QString>& sourcePaths() {
+    static QCache<qint64, QString> paths(kSourcesKept);
+    return paths;
+}
+
+void noteSource(qint64 cacheKey, const QString& path) {
+    sourcePaths().insert(cacheKey, new QString(path));
+}
+
 }  // namespace
+
+QString sourceAtScale(const QString& path, int scale) {
+    const int dot = int(path.lastIndexOf(QLatin1Char('.')));
+    const int slash = int(path.lastIndexOf(QLatin1Char('/')));
+    const int end = dot > slash ? dot : int(path.size());
+    return path.left(end) + QStringLiteral("@%1x").arg(scale) + path.mid(end);
+}
+
+int sourceScale(qreal ratio) {
+    return ratio <= 1 ? 1 : ratio <= 2 ? 2 : 3;
+}
+
+QImage sharperSource(qint64 cacheKey, int scale) {
+    const QString* path = sourcePaths().object(cacheKey);
+    if (!path) return {};
+    // Kept for the paints that follow, up to a few full-screen pictures; a
+    // picture decoded in place costs nothing to keep.
+    static QCache<QString, QImage> kept(kSharperKeptKiB);
+    const QString sharper = sourceAtScale(*path, scale);
+    if (const QImage* image = kept.object(sharper)) return *image;
+    const QList<QImage> twin = decodedTwin(sharper);
+    const QImage image = twin.isEmpty() ? QImage(sharper) : twin.first();
+    kept.insert(sharper, new QImage(image), twin.isEmpty() ? int(image.sizeInBytes() / 1024) : 0);
+    return image;
+}
 
 QList<QPixmap> loadPictures(const QString& path) {
     QList<QPixmap> pictures;
@@ -68,24 +108,29 @@ QList<QPixmap> loadPictures(const QString& path) {
 
 QPixmap loadPicture(const QString& path) {
     const QList<QImage> twin = decodedTwin(path);
-    if (!twin.isEmpty()) return QPixmap::fromImage(twin.first());
-    QImage image;
-    QImageReader(path).read(&image);
-    return QPixmap::fromImage(std::move(image));
+    QImage image = twin.isEmpty() ? QImage() : twin.first();
+    if (image.isNull()) QImageReader(path).read(&image);
+    QPixmap picture = QPixmap::fromImage(std::move(image));
+    if (!picture.isNull()) noteSource(picture.cacheKey(), path);
+    return picture;
 }
 
 QImage loadImage(const QString& path) {
     const QList<QImage> twin = decodedTwin(path);
-    if (!twin.isEmpty()) return twin.first();
-    // Kept, so that a window loaded again finds its picture decoded.
-    static QHash<QString, QImage> decoded;
-    auto it = decoded.constFind(path);
-    if (it == decoded.constEnd()) {
-        QImage image(path);
-        if (image.isNull()) return image;
-        it = decoded.insert(path, image);
+    QImage image = twin.isEmpty() ? QImage() : twin.first();
+    if (image.isNull()) {
+        // Kept, so that a window loaded again finds its picture decoded.
+        static QHash<QString, QImage> decoded;
+        auto it = decoded.constFind(path);
+        if (it == decoded.constEnd()) {
+            image = QImage(path);
+            if (image.isNull()) return image;
+            it = decoded.insert(path, image);
+        }
+        image = *it;
     }
-    return *it;
+    noteSource(image.cacheKey(), path);
+    return image;
 }
 
 }  // namespace tk

@@ -3,6 +3,8 @@
 
 #include <type_traits>
 
+#include "toolkit/Picture.h"
+
 namespace tk {
 
 namespace {
@@ -13,7 +15,13 @@ void drawSmoothly(QPainter& painter, QPoint at, const Picture& picture) {
     if (picture.isNull()) return;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if constexpr (std::is_same_v<Picture, QPixmap>)
+    // The painter's own scale, rather than its device's: a widget rendered
+    // into a picture of another ratio draws for that picture.
+    const int scale = sourceScale(painter.deviceTransform().m11());
+    const QImage sharper = scale > 1 ? sharperSource(picture.cacheKey(), scale) : QImage();
+    if (!sharper.isNull())
+        painter.drawImage(QRectF(at, picture.deviceIndependentSize()), sharper);
+    else if constexpr (std::is_same_v<Picture, QPixmap>)
         painter.drawPixmap(at, picture);
     else
         painter.drawImage(at, picture);

@@ -9,9 +9,10 @@
 namespace tk {
 
 // Draws a picture at its own size in device-independent pixels. On a screen
-// with a scale factor Qt stretches it to the device's pixels by repeating the
-// nearest one, which leaves the script of the word and clue pictures with
-// stepped edges; this stretches it smoothly instead.
+// with a scale factor it draws the same picture made for 2 or 3 device pixels
+// to each of ours where there is one (see sharperSource), shrunk smoothly for
+// a ratio between; a picture without one is stretched smoothly rather than by
+// repeating the nearest pixel, which would leave the script with stepped edges.
 void drawPicture(QPainter& painter, QPoint at, const QPixmap& picture);
 void drawPicture(QPainter& painter, QPoint at, const QImage& picture);
 

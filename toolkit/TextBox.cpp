@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCoreApplication>
+#include <QEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextOption>
+#include <cmath>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Twips.h"
@@ -65,6 +68,23 @@ void TextBox::setCentred(bool on) {
 
 void TextBox::setVerticalScrollBar(bool on) {
     setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+// Where the box's place falls between two device pixels, its top and left
+// sides land on the pixel before it and are cut away; the frame is moved onto
+// the box's first whole device pixels.
+bool TextBox::event(QEvent* e) {
+    if (e->type() != QEvent::Paint) return QTextEdit::event(e);
+    QPainter painter(this);
+    const QTransform device = painter.deviceTransform();
+    if (device.m11() == std::floor(device.m11())) {
+        painter.end();
+        return QTextEdit::event(e);
+    }
+    painter.translate((std::ceil(device.dx()) - device.dx()) / device.m11(),
+                      (std::ceil(device.dy()) - device.dy()) / device.m22());
+    drawFrame(&painter);
+    return true;
 }
 
 // The document's own alignment holds for any text it is given later, so the

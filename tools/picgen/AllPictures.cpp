@@ -14,10 +14,19 @@
 #include "ScriptPictures.h"
 #include "WindowPictures.h"
 #include "WordListPage.h"
+#include "toolkit/Picture.h"
 #include "wordlists/ListRanges.h"
 
 namespace picgen {
 namespace {
+
+// Screens with 2 and 3 device pixels to each of ours get pictures drawn for them.
+constexpr int kScales[] = {1, 2, 3};
+
+// Named as the program looks for them: "list.gif" at scale 2 is "list@2x.gif".
+QString atScale(const QString& name, int scale) {
+    return scale == 1 ? name : tk::sourceAtScale(name, scale);
+}
 
 QString numbered(const char* folder, int n, int digits) {
     return QStringLiteral("%1/%2.gif").arg(folder).arg(n, digits, 10, QLatin1Char('0'));
@@ -37,12 +46,12 @@ QByteArray png(const QImage& picture) {
     return bytes;
 }
 
-QByteArray jpeg(const QImage& picture) {
+QByteArray jpeg(const QImage& picture, int quality) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(88);
+    writer.setQuality(quality);
     if (!writer.write(picture))
         throw std::runtime_error("JPEG encoder: " + writer.errorString().toStdString());
     return bytes;
@@ -52,29 +61,47 @@ QByteArray jpeg(const QImage& picture) {
 
 void writeAllPictures(AssetWriter& writer, const std::vector<vocabulary::ArabicRow>& rows,
                       const Fonts& fonts) {
+    // Every picture at each scale in turn, the files of one picture side by side.
     for (const vocabulary::ArabicRow& row : rows) {
         const QSize wordSize = row.number == 1     ? QSize(25, 37)
                                : row.number == 120 ? QSize(375, 0)
                                                    : QSize();
-        writer.write(numbered("words", row.number, 3), gif(wordPicture(row, fonts, wordSize)));
+        for (int scale : kScales)
+            writer.write(atScale(numbered("words", row.number, 3), scale),
+                         gif(wordPicture(row, fonts, wordSize, scale)));
     }
     for (const vocabulary::ArabicRow& row : rows) {
         const QSize clueSize = row.number == 1 ? QSize(123, 39) : QSize();
-        writer.write(numbered("clues", row.number, 3), gif(cluePicture(row, fonts, clueSize)));
+        for (int scale : kScales)
+            writer.write(atScale(numbered("clues", row.number, 3), scale),
+                         gif(cluePicture(row, fonts, clueSize, scale)));
     }
     for (int n = 1; n <= wordlists::kListCount; ++n) {
-        const QImage page = wordListPage(n, listPageSize(n), rows, fonts, currentEdition(fonts));
-        writer.write(numbered("lists", n, 2), encodeGif(quantize(page)));
+        for (int scale : kScales) {
+            const QImage page =
+                wordListPage(n, listPageSize(n), rows, fonts, currentEdition(fonts), scale);
+            writer.write(atScale(numbered("lists", n, 2), scale), encodeGif(quantize(page)));
+        }
     }
     // Grounds that the word and clue pictures are shaded for stay exact.
-    writer.write(QStringLiteral("start.gif"),
-                 encodeGif(quantize(startPicture(fonts), {kPictureGround})));
-    writer.write(QStringLiteral("quiz.gif"),
-                 encodeGif(quantize(quizPicture(fonts), {kPictureGround})));
-    writer.write(QStringLiteral("list01-first.jpg"),
-                 jpeg(wordListPage(1, QSize(560, 390), rows, fonts, firstEdition(fonts))));
-    writer.write(QStringLiteral("hand.cur"), encodeIconFile(true, {handCursor()}));
-    writer.write(QStringLiteral("book.ico"), encodeIconFile(false, bookIcon()));
+    for (int scale : kScales)
+        writer.write(atScale(QStringLiteral("start.gif"), scale),
+                     encodeGif(quantize(startPicture(fonts, scale), {kPictureGround})));
+    for (int scale : kScales)
+        writer.write(atScale(QStringLiteral("quiz.gif"), scale),
+                     encodeGif(quantize(quizPicture(fonts, scale), {kPictureGround})));
+    for (int scale : kScales) {
+        const QImage first =
+            wordListPage(1, QSize(560, 390), rows, fonts, firstEdition(fonts), scale);
+        writer.write(atScale(QStringLiteral("list01-first.jpg"), scale),
+                     jpeg(first, scale == 1 ? 88 : 95));
+    }
+    for (int scale : kScales)
+        writer.write(atScale(QStringLiteral("hand.cur"), scale),
+                     encodeIconFile(true, {handCursor(scale)}));
+    for (int scale : kScales)
+        writer.write(atScale(QStringLiteral("book.ico"), scale),
+                     encodeIconFile(false, bookIcon(scale)));
     // For the desktop's menus only: the program itself shows book.ico.
     for (int size : desktopIconSizes())
         writer.writeUnlisted(QStringLiteral("icons/zenthar-%1.png").arg(size),

@@ -73,18 +73,29 @@ bool fitsAt(const QSizeF& box, const QString& text, const TextStyle& style, int 
 namespace {
 
 // The text's ink at one size in the fewest lines that fit, or the ink of the
-// most lines when none fits.
-QImage scriptInk(const QSizeF& box, const QString& text, const QFont& font, int maxLines,
-                 const QList<vocabulary::TextSpan>& marked, bool& fits) {
+// most lines when none fits. Lines are chosen at `scale` 1 and drawn at
+// `scale` times the pixels, so that every scale breaks them alike.
+QImage scriptInk(const QSizeF& box, const QString& text, const QString& family, int px,
+                 int maxLines, const QList<vocabulary::TextSpan>& marked, bool& fits,
+                 int scale = 1) {
+    const QFont font = makeFont(family, px);
+    QList<PhraseLine> lines;
     QImage ink;
-    for (int lines = 1; lines <= maxLines; ++lines) {
+    for (int count = 1; count <= maxLines; ++count) {
+        lines = phraseLines(text, marked, kMarkInk, count, font);
         QVector<QImage> inks;
-        for (const PhraseLine& line : phraseLines(text, marked, kMarkInk, lines, font))
+        for (const PhraseLine& line : lines)
             inks << inkLine({line.text}, font, 0, true, line.colours);
-        ink = stackLines(inks, std::max(1, font.pixelSize() / 8));
+        ink = stackLines(inks, std::max(1, px / 8));
         fits = ink.width() <= box.width() && ink.height() <= box.height();
         if (fits) break;
     }
+    if (scale == 1) return ink;
+    const QFont drawn = makeFont(family, px * scale);
+    QVector<QImage> inks;
+    for (const PhraseLine& line : lines) inks << inkLine({line.text}, drawn, 0, true, line.colours);
+    ink = stackLines(inks, std::max(1, px / 8) * scale);
+    ink.setDevicePixelRatio(scale);
     return ink;
 }
 
@@ -95,7 +106,7 @@ int scriptFitSize(const QSizeF& box, const QString& text, const QString& family,
     if (text.trimmed().isEmpty()) return largestPx;
     for (int px = largestPx; px > kSmallestPx; --px) {
         bool fits = false;
-        scriptInk(box, text, makeFont(family, px), maxLines, {}, fits);
+        scriptInk(box, text, family, px, maxLines, {}, fits);
         if (fits) return px;
     }
     return kSmallestPx;
@@ -106,9 +117,13 @@ void drawScript(QPainter& painter, const QRectF& box, const QString& text, const
                 const QList<vocabulary::TextSpan>& marked, const QColor& markColour) {
     if (text.trimmed().isEmpty()) return;
     bool fits = false;
-    const QImage ink = scriptInk(box.size(), text, makeFont(family, px), maxLines, marked, fits);
-    painter.drawImage(QPointF(std::round(box.left() + (box.width() - ink.width()) / 2),
-                              std::round(box.top() + (box.height() - ink.height()) / 2)),
+    const int scale = int(painter.device()->devicePixelRatio());
+    const QImage ink = scriptInk(box.size(), text, family, px, maxLines, marked, fits, scale);
+    const QSizeF size = ink.deviceIndependentSize();
+    // On whole pixels of the device, so that the script's edges stay as drawn.
+    const auto snapped = [scale](qreal v) { return std::round(v * scale) / scale; };
+    painter.drawImage(QPointF(snapped(box.left() + (box.width() - size.width()) / 2),
+                              snapped(box.top() + (box.height() - size.height()) / 2)),
                       tinted(ink, colour, markColour));
 }
 

@@ -237,6 +237,7 @@ bool markedInk(QRgb premultiplied) {
 
 QImage tinted(const QImage& ink, const QColor& colour, const QColor& markColour) {
     QImage coloured(ink.size(), QImage::Format_ARGB32_Premultiplied);
+    coloured.setDevicePixelRatio(ink.devicePixelRatio());
     if (!markColour.isValid()) {
         coloured.fill(colour);
         QPainter p(&coloured);

@@ -2,6 +2,7 @@
 #include "PointerPictures.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -122,14 +123,16 @@ QRgb nearestOfSixteen(QRgb c) {
     return best;
 }
 
-// An open book seen from above: two pages with lines of text over a red
-// cover and a yellow ribbon, snapped to the 16 colours pixel by pixel.
-QImage largeBook() {
-    constexpr int size = 32;
+// A drawing on the 32 x 32 grid at size x size, snapped to the 16 colours
+// pixel by pixel.
+template <typename Draw>
+QImage snappedDrawing(int size, bool smooth, const Draw& draw) {
     QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    drawBook(p);
+    p.setRenderHint(QPainter::Antialiasing, smooth);
+    p.scale(size / 32.0, size / 32.0);
+    draw(p);
     p.end();
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
@@ -139,10 +142,59 @@ QImage largeBook() {
     return img;
 }
 
+// An open book seen from above: two pages with lines of text over a red
+// cover and a yellow ribbon.
+QImage largeBook(int size) {
+    return snappedDrawing(size, false, drawBook);
+}
+
+// The hand of the pixel art as lines and shapes, on the same grid: a line of
+// width 1 at x + 0.5 covers the art's pixel x.
+void drawHand(QPainter& p) {
+    const QColor black(0, 0, 0), white(255, 255, 255), grey(192, 192, 192), blue(0, 0, 255),
+        navy(0, 0, 128);
+    const auto finger = [](qreal left, qreal top, qreal right) {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(left, top, right - left, 15 - top), 1.5, 1.5);
+        return path;
+    };
+    QPainterPath hand = finger(10.5, 1.5, 14.5);
+    hand = hand.united(finger(14.5, 7.5, 17.5));
+    hand = hand.united(finger(17.5, 8.5, 20.5));
+    hand = hand.united(finger(20.5, 9.5, 23.5));
+    QPolygonF palm;
+    palm << QPointF(10.5, 12.5) << QPointF(23.5, 12.5) << QPointF(23.5, 17.5) << QPointF(21.5, 22.5)
+         << QPointF(10.5, 22.5) << QPointF(9.5, 20.5) << QPointF(7.5, 16.5) << QPointF(5.5, 13.5)
+         << QPointF(5.5, 12.5) << QPointF(6.5, 11.5) << QPointF(7.5, 11.5) << QPointF(10.5, 14.0);
+    QPainterPath palmPath;
+    palmPath.addPolygon(palm);
+    palmPath.closeSubpath();
+    hand = hand.united(palmPath);
+    p.setPen(QPen(black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(white);
+    p.drawPath(hand);
+    // The shade along the right of the palm, and where the fingers part.
+    p.setPen(QPen(grey, 1));
+    p.drawLine(QPointF(22.5, 17), QPointF(20.5, 21.5));
+    p.drawLine(QPointF(22.5, 13.5), QPointF(22.5, 17));
+    p.setPen(QPen(black, 1));
+    for (const qreal x : {14.5, 17.5, 20.5}) p.drawLine(QPointF(x, 8), QPointF(x, 12.5));
+    p.setPen(QPen(grey, 1));
+    for (const qreal x : {14.5, 17.5, 20.5}) p.drawLine(QPointF(x, 12.5), QPointF(x, 13.5));
+    // The cuff.
+    p.setPen(QPen(black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(blue);
+    p.drawRect(QRectF(10.5, 23.5, 11, 4));
+    p.setPen(QPen(navy, 1));
+    p.drawLine(QPointF(20.5, 24.5), QPointF(20.5, 26.5));
+}
+
 }  // namespace
 
-IconEntry handCursor() {
-    return {fromArt(kHand, 32), QPoint(12, 1)};
+IconEntry handCursor(int scale) {
+    if (scale == 1) return {fromArt(kHand, 32), QPoint(12, 1)};
+    // The top of the fingertip, as at scale 1.
+    return {snappedDrawing(32 * scale, true, drawHand), QPoint(12 * scale + scale / 2, scale)};
 }
 
 void drawBook(QPainter& p) {
@@ -165,8 +217,9 @@ void drawBook(QPainter& p) {
     p.drawLine(21, 8, 21, 29);
 }
 
-std::vector<IconEntry> bookIcon() {
-    return {{largeBook(), {}}, {fromArt(kSmallBook, 16), {}}};
+std::vector<IconEntry> bookIcon(int scale) {
+    if (scale == 1) return {{largeBook(32), {}}, {fromArt(kSmallBook, 16), {}}};
+    return {{largeBook(32 * scale), {}}, {largeBook(16 * scale), {}}};
 }
 
 }  // namespace picgen

@@ -10,13 +10,15 @@ class QPainter;
 namespace picgen {
 
 // The hand over the answer options: a white pointing hand with a blue cuff,
-// 32 x 32, its fingertip the hot spot at (12, 1).
-IconEntry handCursor();
+// 32 x 32, its fingertip the hot spot at (12, 1); at a `scale` above 1, the
+// same hand drawn at that many times the pixels.
+IconEntry handCursor(int scale = 1);
 
 // The open book on a 32 x 32 grid, in the painter's own scale and render hints.
 void drawBook(QPainter& p);
 
-// The program's icon, an open book, at 32 x 32 and 16 x 16 in 16 colours.
-std::vector<IconEntry> bookIcon();
+// The program's icon, an open book, at 32 x 32 and 16 x 16 in 16 colours, or
+// at `scale` times both.
+std::vector<IconEntry> bookIcon(int scale = 1);
 
 }  // namespace picgen

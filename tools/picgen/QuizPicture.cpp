@@ -118,8 +118,9 @@ void drawHeading(QPainter& p, const QRect& box, const QString& text, const Fonts
 
 }  // namespace
 
-QImage quizPicture(const Fonts& fonts) {
-    QImage img(642, 551, QImage::Format_RGB32);
+QImage quizPicture(const Fonts& fonts, int scale) {
+    QImage img(QSize(642, 551) * scale, QImage::Format_RGB32);
+    img.setDevicePixelRatio(scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);

@@ -117,7 +117,8 @@ QImage inkForms(const vocabulary::ArabicRow& row, const QFont& font, int gap, in
 
 }  // namespace
 
-ShadedPicture wordPicture(const vocabulary::ArabicRow& row, const Fonts& fonts, QSize exact) {
+ShadedPicture wordPicture(const vocabulary::ArabicRow& row, const Fonts& fonts, QSize exact,
+                          int scale) {
     // Short words grow until they stand as tall as the words whose ascenders
     // and marks fill the height.
     constexpr int kLargest = 64, kSmallest = 12;
@@ -138,26 +139,38 @@ ShadedPicture wordPicture(const vocabulary::ArabicRow& row, const Fonts& fonts, 
                 const QImage wider = inkForms(row, font, gap, lines);
                 if (fits(wider, kWordLimits, exact)) ink = wider;
             }
-            return {shade(ink, finalSize(ink, kWordLimits, exact), kWordShades), true};
+            const QSize size = finalSize(ink, kWordLimits, exact);
+            if (scale > 1)
+                ink = inkForms(row, makeFont(fonts.arabic, px * scale), gap * scale, lines);
+            return {shade(ink, size * scale, kWordShades), true};
         }
     }
     cannotFit("word", row.number);
 }
 
-ShadedPicture cluePicture(const vocabulary::ArabicRow& row, const Fonts& fonts, QSize exact) {
+ShadedPicture cluePicture(const vocabulary::ArabicRow& row, const Fonts& fonts, QSize exact,
+                          int scale) {
     const bool hint = row.isHint();
     // A fixed frame is filled, however short its phrase.
     const int largest = hint ? 16 : exact.width() > 0 ? 40 : 24, smallest = hint ? 10 : 12;
     const QString text = hint ? row.clue : forQuranFont(row.clue);
     for (int px = largest; px >= smallest; --px) {
-        const QFont font = hint ? makeFont(fonts.sans, px, true) : makeFont(fonts.quran, px);
-        for (int lines = 1; lines <= 3; ++lines) {
-            QVector<QImage> inks;
-            for (const PhraseLine& line : phraseLines(text, row.taught, kGold, lines, font))
-                inks << inkLine({line.text}, font, 0, !hint, line.colours);
-            const QImage ink = stackLines(inks, std::max(2, px / 6));
+        const auto fontAt = [&](int size) {
+            return hint ? makeFont(fonts.sans, size, true) : makeFont(fonts.quran, size);
+        };
+        const QFont font = fontAt(px);
+        for (int count = 1; count <= 3; ++count) {
+            const QList<PhraseLine> lines = phraseLines(text, row.taught, kGold, count, font);
+            const auto inkAt = [&](int times) {
+                QVector<QImage> inks;
+                for (const PhraseLine& line : lines)
+                    inks << inkLine({line.text}, fontAt(px * times), 0, !hint, line.colours);
+                return stackLines(inks, std::max(2, px / 6) * times);
+            };
+            const QImage ink = inkAt(1);
             if (!fits(ink, kClueLimits, exact)) continue;
-            return {shade(ink, finalSize(ink, kClueLimits, exact), kClueShades),
+            return {shade(scale > 1 ? inkAt(scale) : ink,
+                          finalSize(ink, kClueLimits, exact) * scale, kClueShades),
                     !(hint && opaqueHint(row.number))};
         }
     }

@@ -20,9 +20,13 @@ struct ShadedPicture {
 
 // Word picture: the word, or a verb's forms side by side, in 4 colours.
 // A dimension of `exact` above 0 is fixed; the script is fitted into it, never cut.
-ShadedPicture wordPicture(const vocabulary::ArabicRow& row, const Fonts& fonts, QSize exact = {});
+// At a `scale` above 1 the same fitted script is drawn at that many times the
+// pixels, for screens with as many device pixels to each of ours.
+ShadedPicture wordPicture(const vocabulary::ArabicRow& row, const Fonts& fonts, QSize exact = {},
+                          int scale = 1);
 
 // Clue picture: the Arabic phrase, or the English hint, wrapped and fitted.
-ShadedPicture cluePicture(const vocabulary::ArabicRow& row, const Fonts& fonts, QSize exact = {});
+ShadedPicture cluePicture(const vocabulary::ArabicRow& row, const Fonts& fonts, QSize exact = {},
+                          int scale = 1);
 
 }  // namespace picgen

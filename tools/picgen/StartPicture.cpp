@@ -64,8 +64,10 @@ void drawMedallion(QPainter& p, QPointF c, const Fonts& fonts) {
 
 }  // namespace
 
-QImage startPicture(const Fonts& fonts) {
-    QImage img(642, 550, QImage::Format_RGB32);
+QImage startPicture(const Fonts& fonts, int scale) {
+    const QRect picture(0, 0, 642, 550);
+    QImage img(picture.size() * scale, QImage::Format_RGB32);
+    img.setDevicePixelRatio(scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -73,14 +75,14 @@ QImage startPicture(const Fonts& fonts) {
     QRadialGradient ground(QPointF(321, 260), 430);
     ground.setColorAt(0, QColor(0, 124, 52));
     ground.setColorAt(1, QColor(0, 44, 20));
-    p.fillRect(img.rect(), ground);
+    p.fillRect(picture, ground);
     drawStarLattice(p, QRect(12, 12, 618, 414), 46, QColor(255, 255, 255, 22));
 
     p.fillRect(kCalmBand, QColor(0, 56, 24));
     p.setPen(QPen(kGold, 1));
     p.drawLine(kCalmBand.topLeft(), kCalmBand.topRight());
 
-    drawBorder(p, img.rect());
+    drawBorder(p, picture);
     // Small enough to stay clear of the text box, which starts 40 pixels in.
     for (const QPointF corner :
          {QPointF(24, 24), QPointF(617, 24), QPointF(24, 525), QPointF(617, 525)})
@@ -88,10 +90,13 @@ QImage startPicture(const Fonts& fonts) {
 
     drawTitleBanner(p, QRect(50, 18, 542, 88), fonts, 36, 16);
 
-    const QImage verse =
-        inkLine({forQuranFont(QString::fromUtf16(kVerse))}, makeFont(fonts.quran, 38), 0, true);
-    const QPoint verseAt(321 - verse.width() / 2, 140 - verse.height() / 2);
-    p.drawImage(verseAt, tinted(verse, QColor(246, 232, 150)));
+    const QString verse = forQuranFont(QString::fromUtf16(kVerse));
+    // Placed by its ink at scale 1, so that every scale sets it alike.
+    const QSize verseSize = inkLine({verse}, makeFont(fonts.quran, 38), 0, true).size();
+    QImage ink = inkLine({verse}, makeFont(fonts.quran, 38 * scale), 0, true);
+    ink.setDevicePixelRatio(scale);
+    const QPoint verseAt(321 - verseSize.width() / 2, 140 - verseSize.height() / 2);
+    p.drawImage(verseAt, tinted(ink, QColor(246, 232, 150)));
 
     drawMedallion(p, QPointF(321, 296), fonts);
     p.end();

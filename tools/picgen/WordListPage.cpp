@@ -152,12 +152,13 @@ PageEdition firstEdition(const Fonts& fonts) {
 }
 
 QImage wordListPage(int number, QSize size, const std::vector<vocabulary::ArabicRow>& rows,
-                    const Fonts& fonts, const PageEdition& edition) {
+                    const Fonts& fonts, const PageEdition& edition, int scale) {
     const wordlists::ListRange list = wordlists::listRange(number);
     const int forms = mostForms(list, rows);
     const Columns cols = columnsFor(size.width(), forms);
 
-    QImage page(size, QImage::Format_RGB32);
+    QImage page(size * scale, QImage::Format_RGB32);
+    page.setDevicePixelRatio(scale);
     page.fill(edition.ground);
     QPainter p(&page);
     p.setRenderHint(QPainter::Antialiasing);
@@ -319,8 +320,10 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
     requireLegible(meaningPx, kMeaningFloor, number, "meanings");
     requireLegible(examplePx, kExampleFloor, number, "Arabic examples");
 
-    // Grid over the cells.
+    // Grid over the cells. A line of one pixel covers the pixels right of and
+    // below its coordinates; a wider one, at a larger scale, must as well.
     p.setRenderHint(QPainter::Antialiasing, false);
+    if (scale > 1) p.translate(0.5, 0.5);
     p.setPen(edition.grid);
     for (int y : tops) p.drawLine(0, y, size.width() - 1, y);
     // Column lines stop short of the middle of a row of names.

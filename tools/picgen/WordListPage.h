@@ -24,9 +24,10 @@ PageEdition currentEdition(const Fonts& fonts);
 PageEdition firstEdition(const Fonts& fonts);
 
 // The page of word list `number` (1 to 15) at the given size, built from the
-// word table and the Arabic content. Prints a warning for text that had to
-// shrink below a comfortable size.
+// word table and the Arabic content, drawn at `scale` times its pixels with
+// the layout of scale 1. Throws for text that would have to shrink below a
+// legible size.
 QImage wordListPage(int number, QSize size, const std::vector<vocabulary::ArabicRow>& rows,
-                    const Fonts& fonts, const PageEdition& edition);
+                    const Fonts& fonts, const PageEdition& edition, int scale = 1);
 
 }  // namespace picgen
