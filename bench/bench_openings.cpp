@@ -5,7 +5,8 @@
 //
 // Every figure runs until painted: the clock stops when the event that painted
 // the window has returned (its pixels flushed) and the X server has answered a
-// round trip, so the pixels are on the server. Openings are timed the first
+// round trip, so the pixels are on the server; of the paints an action causes,
+// the last one counts (see PaintClock::drain). Openings are timed the first
 // time in a fresh process and again later in the same process; each
 // yardstick (a plain window of the same size holding one label, or a plain
 // message box with the same text, icon and buttons) runs in a process of its
