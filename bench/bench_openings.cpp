@@ -5,7 +5,8 @@
 //
 // Every figure runs until painted: the clock stops when the event that painted
 // the window has returned (its pixels flushed) and the X server has answered a
-// round trip, so the pixels are on the server. Openings are timed the first
+// round trip, so the pixels are on the server; of the paints an action causes,
+// the last one counts (see PaintClock::drain). Openings are timed the first
 // time in a fresh process and again later in the same process; each
 // yardstick (a plain window of the same size holding one label, or a plain
 // message box with the same text, icon and buttons) runs in a process of its
@@ -82,6 +83,7 @@ public:
             const Clock::time_point now = Clock::now();
             const std::set<QWidget*> painted = std::move(painting_);
             painting_.clear();
+            ++paints_;
             for (QWidget* window : painted) {
                 lastPaint_[window] = now;
                 if (auto* shown = qobject_cast<QMessageBox*>(window)) boxPainted(shown, now);
@@ -98,7 +100,10 @@ public:
         wake.start(50);
         while (Clock::now() < deadline) {
             auto it = lastPaint_.find(window);
-            if (it != lastPaint_.end() && it->second > since) return it->second;
+            if (it != lastPaint_.end() && it->second > since) {
+                drain();
+                return lastPaint_[window];
+            }
             runEvents(QEventLoop::WaitForMoreEvents);
         }
         std::fprintf(stderr, "%s was not painted\n", qPrintable(window->objectName()));
@@ -122,6 +127,18 @@ public:
     static void runEvents(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents) {
         processEvents(flags);
         sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Runs what is already pending, the X server's replies included, until a
+    // pass paints nothing: a paint can leave updates behind that belong to the
+    // same action, and those must be neither missed nor charged to the next.
+    void drain() {
+        for (int pass = 0; pass < 10; ++pass) {
+            const size_t paints = paints_;
+            roundTrip();
+            runEvents();
+            if (paints_ == paints) return;
+        }
     }
 
     void settle(int millis) {
@@ -154,6 +171,7 @@ private:
     }
 
     int depth_ = 0;
+    size_t paints_ = 0;
     std::set<QWidget*> painting_;
     std::map<QWidget*, Clock::time_point> lastPaint_;
 };
@@ -193,6 +211,7 @@ T* control(F& window, const char* name) {
 // create it); with `kind` "window" the yardstick is a window of its size.
 void timeAction(const char* kind, const std::string& name, const std::function<void()>& act,
                 const std::function<QWidget*()>& window) {
+    clock().drain();
     const Clock::time_point start = Clock::now();
     act();
     QWidget* shown = window();
@@ -206,6 +225,7 @@ void timeAction(const char* kind, const std::string& name, const std::function<v
 // optionally, the window the answer leads to.
 void timeBox(const std::string& name, QAbstractButton* button, QMessageBox::StandardButton answer,
              const std::string& thenName = {}, const std::function<QWidget*()>& then = {}) {
+    clock().drain();
     PaintClock::BoxAnswer& box = clock().box;
     box.button = answer;
     const Clock::time_point start = Clock::now();
