@@ -5,5 +5,6 @@
 
 void initResources() {
     Q_INIT_RESOURCE(assets);
+    Q_INIT_RESOURCE(assets_sharp);
     Q_INIT_RESOURCE(decoded);
 }

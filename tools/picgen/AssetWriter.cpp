@@ -28,16 +28,27 @@ void AssetWriter::store(const QString& name, const QByteArray& bytes) const {
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+// The pictures drawn for sharper screens go in a list of their own, so that
+// the program file holds the plain ones side by side: a page of the file read
+// for one picture then brings no sharper picture into memory with it.
 void AssetWriter::writeResourceList() {
-    QByteArray qrc =
-        "<!DOCTYPE RCC>\n<!-- Written by zenthar_picgen together with the pictures. -->\n"
-        "<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n";
-    for (const QString& name : names_)
-        qrc += "    <file alias=\"assets/" + name.toUtf8() + "\">" + name.toUtf8() + "</file>\n";
-    qrc += "  </qresource>\n</RCC>\n";
+    QByteArray plain, sharper;
+    for (const QString& name : names_) {
+        const bool forSharper =
+            name.contains(QLatin1String("@2x.")) || name.contains(QLatin1String("@3x."));
+        (forSharper ? sharper : plain) +=
+            "    <file alias=\"assets/" + name.toUtf8() + "\">" + name.toUtf8() + "</file>\n";
+    }
     const QStringList listed = names_;
-    write(QStringLiteral("assets.qrc"), qrc);
+    write(QStringLiteral("assets.qrc"), resourceList(plain));
+    write(QStringLiteral("assets-sharp.qrc"), resourceList(sharper));
     names_ = listed;
+}
+
+QByteArray AssetWriter::resourceList(const QByteArray& files) {
+    return "<!DOCTYPE RCC>\n<!-- Written by zenthar_picgen together with the pictures. -->\n"
+           "<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n" +
+           files + "  </qresource>\n</RCC>\n";
 }
 
 }  // namespace picgen

@@ -16,12 +16,14 @@ public:
     void write(const QString& name, const QByteArray& bytes);
     // A file beside the pictures that is not built into the program.
     void writeUnlisted(const QString& name, const QByteArray& bytes);
-    // assets.qrc, naming every file written, each as ":/assets/<name>".
+    // assets.qrc and assets-sharp.qrc (the pictures drawn at 2x and 3x),
+    // naming every file written, each as ":/assets/<name>".
     void writeResourceList();
     int fileCount() const { return int(names_.size()) + unlisted_; }
 
 private:
     void store(const QString& name, const QByteArray& bytes) const;
+    static QByteArray resourceList(const QByteArray& files);
 
     QString outDir_;
     QStringList names_;
