@@ -113,6 +113,7 @@ protected:
 private:
     void applyAlignment();
     void takePendingSize();
+    void keepShapedText();
     bool centred_ = false;
 };
 

@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextOption>
 #include <cmath>
 
@@ -39,6 +41,7 @@ void TextBox::setText(const QString& text) {
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     takePendingSize();
     setPlainText(plain);
+    keepShapedText();
     moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
 }
@@ -93,6 +96,13 @@ void TextBox::applyAlignment() {
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(centred_ ? Qt::AlignHCenter : Qt::AlignLeft);
     document()->setDefaultTextOption(option);
+}
+
+// Qt shapes a block's text to lay it out, drops the result, and shapes the
+// lines shown again to paint them; kept, a long text is shaped once.
+void TextBox::keepShapedText() {
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
 }
 
 // A hidden box gets its size only when it first shows, and its text would be
