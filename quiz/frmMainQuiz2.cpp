@@ -42,6 +42,17 @@ QStringList picturePaths(const char* folder) {
     return paths;
 }
 
+// Built once: every quiz window loaded shares them.
+const QStringList& wordPicturePaths() {
+    static const QStringList paths = picturePaths("words");
+    return paths;
+}
+
+const QStringList& cluePicturePaths() {
+    static const QStringList paths = picturePaths("clues");
+    return paths;
+}
+
 QString num(qint64 n) {
     return QString::number(n);
 }
@@ -80,8 +91,8 @@ void highlight(tk::OptionButton* option) {
 frmMainQuiz2::frmMainQuiz2()
     : tk::Form(frmMainQuiz2Design()),
       Kept(this),
-      imgWords_(picturePaths("words"), QSize(25, 37), rgb(192, 192, 192)),
-      imgClues_(picturePaths("clues"), QSize(123, 39), rgb(192, 192, 192)),
+      imgWords_(wordPicturePaths(), QSize(25, 37), rgb(192, 192, 192)),
+      imgClues_(cluePicturePaths(), QSize(123, 39), rgb(192, 192, 192)),
       review_(*this, imgWords_),
       practice_(*this, imgWords_, imgClues_, [this] { practiceBack_Click(); }) {
     // The bar's stored range: the highest score a whole run can reach.
