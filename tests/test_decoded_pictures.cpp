@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QIcon>
 #include <QResource>
 #include <QtTest>
@@ -11,6 +14,26 @@
 // they must be the very pixels the committed pictures decode to.
 class DecodedPicturesTest : public QObject {
     Q_OBJECT
+
+    // How many of the whole pages in [from, from + bytes) this process has in
+    // memory, as its page table says.
+    static int pagesInMemory(const uchar* from, qint64 bytes) {
+        const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+        const quintptr first = (quintptr(from) + page - 1) / page;
+        const quintptr end = (quintptr(from) + quintptr(bytes)) / page;
+        const int map = open("/proc/self/pagemap", O_RDONLY);
+        int present = 0;
+        for (quintptr p = first; p < end; ++p) {
+            quint64 entry = 0;
+            if (pread(map, &entry, sizeof entry, off_t(p * sizeof entry)) != sizeof entry) {
+                present = -1;
+                break;
+            }
+            if (entry >> 63) ++present;
+        }
+        close(map);
+        return present;
+    }
 
 private slots:
     void initTestCase() { initResources(); }
@@ -37,6 +60,26 @@ private slots:
         QCOMPARE(image.format(), kept);
         QVERIFY(image.convertToFormat(QImage::Format_RGB32) == decoded);
         QVERIFY(tk::loadPicture(path).toImage().convertToFormat(QImage::Format_RGB32) == decoded);
+    }
+
+    // Once no window shows a picture decoded in place, its pages of the
+    // program's file leave the process's memory; shown again, it is whole.
+    void pagesOfAPictureNoLongerShownAreGivenBack() {
+        const QString path = QStringLiteral(":/assets/quiz.gif");
+        const QResource raw(QStringLiteral(":/decoded") + path.mid(1));
+        const QImage before = QImage(path).convertToFormat(QImage::Format_RGB32);
+        const uchar* pixels = nullptr;
+        qint64 bytes = 0;
+        {
+            const QImage shown = tk::loadImage(path);
+            pixels = shown.constBits();
+            bytes = shown.sizeInBytes();
+            QVERIFY(pixels > raw.data() && pixels + bytes <= raw.data() + raw.size());
+            QVERIFY(shown.convertToFormat(QImage::Format_RGB32) == before);
+            QVERIFY(pagesInMemory(pixels, bytes) > 50);
+        }
+        QCOMPARE(pagesInMemory(pixels, bytes), 0);
+        QVERIFY(tk::loadImage(path).convertToFormat(QImage::Format_RGB32) == before);
     }
 
     // Every size of the program icon, as an icon reads them from its file.

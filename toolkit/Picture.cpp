@@ -9,6 +9,11 @@
 #include <QtEndian>
 #include <algorithm>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace tk {
 
 namespace {
@@ -18,6 +23,25 @@ constexpr qint64 kHeaderBytes = 20;
 
 quint32 numberAt(const uchar* record, int index) {
     return qFromLittleEndian<quint32>(record + 4 * index);
+}
+
+// The pages of the program's file that held a picture shown in place stay in
+// the process's memory once read, even after no window shows it. When its last
+// image goes, the whole pages inside it are given back; read-only, they are
+// read again from the file if the picture is shown again.
+struct PixelPages {
+    quintptr first, end;
+};
+
+void givePagesBack(void* info) {
+    const auto* pages = static_cast<PixelPages*>(info);
+#ifdef __linux__
+    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr from = (pages->first + page - 1) / page * page;
+    const quintptr to = pages->end / page * page;
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+#endif
+    delete pages;
 }
 
 // The images in place in the program's own file, or none if there are none
@@ -39,7 +63,8 @@ QList<QImage> decodedTwin(const QString& path) {
         QList<QRgb> palette;
         for (quint32 i = 0; i < colours; ++i) palette << numberAt(record, 5 + int(i));
         const uchar* pixels = record + kHeaderBytes + paletteBytes;
-        QImage image(pixels, int(width), int(height), int(bytesPerLine), format);
+        QImage image(pixels, int(width), int(height), int(bytesPerLine), format, givePagesBack,
+                     new PixelPages{quintptr(pixels), quintptr(pixels + pixelBytes)});
         if (image.isNull() || image.bytesPerLine() != qsizetype(bytesPerLine)) return {};
         if (colours) image.setColorTable(palette);
         // A scan line must start on a 4-byte boundary; elsewhere the pixels are copied.
@@ -64,6 +89,12 @@ void noteSource(qint64 cacheKey, const QString& path) {
 }
 
 }  // namespace
+
+QString sourceOf(const QPixmap& picture) {
+    if (picture.isNull()) return {};
+    const QString* path = sourcePaths().object(picture.cacheKey());
+    return path ? *path : QString();
+}
 
 QString sourceAtScale(const QString& path, int scale) {
     const int dot = int(path.lastIndexOf(QLatin1Char('.')));
