@@ -126,6 +126,35 @@ private slots:
     }
     void cleanup() { game.reset(); }
 
+    // Hidden while the game is played from it, the window keeps neither its
+    // page's picture nor its window on the display; shown again, it shows the
+    // same page.
+    void aHiddenWindowLetsGoOfItsPageAndShowsItAgain_data() {
+        QTest::addColumn<int>("list");
+        QTest::newRow("stored first page") << 1;
+        QTest::newRow("list 4") << 4;
+    }
+    void aHiddenWindowLetsGoOfItsPageAndShowsItAgain() {
+        QFETCH(int, list);
+        goToList(list);
+        const QImage shown = page()->picture().toImage();
+        const QString name = page()->accessibleName();
+        const QRect place = page()->geometry();
+        click(button("cmdFullQuiz"));
+        QVERIFY(lessons().isHidden());
+        QVERIFY(page()->picture().isNull());
+        QVERIFY(!lessons().windowHandle());
+        game->boxes.answer(QMessageBox::Yes);
+        click(tk::Forms::get<frmMainQuiz2>().control<tk::CommandButton>("cmdLessons"));
+        QVERIFY(lessons().isVisible());
+        QVERIFY(lessons().windowHandle());
+        QVERIFY(!shown.isNull());
+        QCOMPARE(page()->picture().toImage(), shown);
+        QCOMPARE(page()->accessibleName(), name);
+        QCOMPARE(page()->geometry(), place);
+        QCOMPARE(heading()->caption(), "Word List # " + QString::number(list));
+    }
+
     void aFreshWindowShowsTheStoredFirstPage() {
         QCOMPARE(lessons().windowTitle(), QString("Lessons"));
         QCOMPARE(lessons().size(), QSize(642, 555));

@@ -140,9 +140,16 @@ public:
     void setPicture(const QPixmap& picture, const QString& shows = QString());
     QPixmap picture() const;
     void setBackColor(Colour c);
+    // While its window is hidden, a picture loaded by path is let go, and
+    // loaded again from there when the window shows.
+    void releasePicture();
+    void restorePicture();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    QString releasedSource_;
 };
 
 // An outline rectangle; it never takes the mouse.

@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <stdexcept>
 
+#include "toolkit/Controls.h"
 #include "toolkit/DesignBuilder.h"
 #include "toolkit/Picture.h"
 #include "toolkit/PictureDrawing.h"
@@ -48,14 +49,21 @@ Form::~Form() = default;
 
 void Form::Show() {
     const bool alreadyShown = isVisible();
+    for (PictureBox* box : findChildren<PictureBox*>()) box->restorePicture();
     keepOnScreen();
     show();
     if (alreadyShown) raise();  // a window that appears is on top already
     activateWindow();
 }
 
+// A window hidden to be shown again later keeps its controls, but not what
+// only its showing needs: the decoded pictures, and the window on the display
+// with its image there (as large as the window), which Qt would keep until the
+// window goes. They are made again when it is shown, as for a new window.
 void Form::Hide() {
     hide();
+    for (PictureBox* box : findChildren<PictureBox*>()) box->releasePicture();
+    destroy();
 }
 
 int Form::Left() const {

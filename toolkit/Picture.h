@@ -34,6 +34,9 @@ QImage loadImage(const QString& path);
 // picture's own.
 QImage sharperSource(qint64 cacheKey, int scale);
 
+// The path a picture was loaded from by loadPicture or loadImage; empty if it
+// was not, or not lately (as for sharperSource).
+QString sourceOf(const QPixmap& picture);
 // The path that sharperSource reads for `scale`.
 QString sourceAtScale(const QString& path, int scale);
 

@@ -2,6 +2,7 @@
 #include <QPainter>
 
 #include "toolkit/Controls.h"
+#include "toolkit/Picture.h"
 #include "toolkit/PictureDrawing.h"
 #include "toolkit/Twips.h"
 
@@ -21,6 +22,7 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
 }
 
 void PictureBox::setPicture(const QPixmap& picture, const QString& shows) {
+    releasedSource_.clear();
     setPixmap(picture);
     setAccessibleName(shows);
     resize(picture.deviceIndependentSize().toSize() + QSize(2 * kBorder, 2 * kBorder));
@@ -28,6 +30,19 @@ void PictureBox::setPicture(const QPixmap& picture, const QString& shows) {
 
 QPixmap PictureBox::picture() const {
     return pixmap();
+}
+
+void PictureBox::releasePicture() {
+    const QString source = sourceOf(pixmap());
+    if (source.isEmpty()) return;
+    releasedSource_ = source;
+    setPixmap(QPixmap());
+}
+
+void PictureBox::restorePicture() {
+    if (releasedSource_.isEmpty()) return;
+    setPixmap(loadPicture(releasedSource_));
+    releasedSource_.clear();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
