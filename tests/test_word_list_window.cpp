@@ -126,9 +126,8 @@ private slots:
     }
     void cleanup() { game.reset(); }
 
-    // Hidden while the game is played from it, the window keeps neither its
-    // page's picture nor its window on the display; shown again, it shows the
-    // same page.
+    // Hidden while the game is played from it, the window does not keep its
+    // page's picture; shown again, it shows the same page.
     void aHiddenWindowLetsGoOfItsPageAndShowsItAgain_data() {
         QTest::addColumn<int>("list");
         QTest::newRow("stored first page") << 1;
@@ -143,11 +142,9 @@ private slots:
         click(button("cmdFullQuiz"));
         QVERIFY(lessons().isHidden());
         QVERIFY(page()->picture().isNull());
-        QVERIFY(!lessons().windowHandle());
         game->boxes.answer(QMessageBox::Yes);
         click(tk::Forms::get<frmMainQuiz2>().control<tk::CommandButton>("cmdLessons"));
         QVERIFY(lessons().isVisible());
-        QVERIFY(lessons().windowHandle());
         QVERIFY(!shown.isNull());
         QCOMPARE(page()->picture().toImage(), shown);
         QCOMPARE(page()->accessibleName(), name);

@@ -56,14 +56,13 @@ void Form::Show() {
     activateWindow();
 }
 
-// A window hidden to be shown again later keeps its controls, but not what
-// only its showing needs: the decoded pictures, and the window on the display
-// with its image there (as large as the window), which Qt would keep until the
-// window goes. They are made again when it is shown, as for a new window.
+// A window hidden to be shown again later keeps its controls, but not the
+// decoded pictures only its showing needs; they are loaded again when it
+// shows. Its image on the display stays: made again, it would cost the window
+// a whole repaint and fresh memory on every showing.
 void Form::Hide() {
     hide();
     for (PictureBox* box : findChildren<PictureBox*>()) box->releasePicture();
-    destroy();
 }
 
 int Form::Left() const {
