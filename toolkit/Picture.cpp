@@ -25,23 +25,45 @@ quint32 numberAt(const uchar* record, int index) {
     return qFromLittleEndian<quint32>(record + 4 * index);
 }
 
-// The pages of the program's file that held a picture shown in place stay in
-// the process's memory once read, even after no window shows it. When its last
-// image goes, the whole pages inside it are given back; read-only, they are
-// read again from the file if the picture is shown again.
-struct PixelPages {
-    quintptr first, end;
-};
-
-void givePagesBack(void* info) {
-    const auto* pages = static_cast<PixelPages*>(info);
+// Pages of the program's file that a picture was read from stay in the
+// process's memory once read, long after the picture is gone. Read-only, they
+// can be given back: the system reads them again from the file if the picture
+// is shown again. Only the whole pages inside the range go.
+void givePagesBack(const uchar* from, qint64 bytes) {
 #ifdef __linux__
     const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
-    const quintptr from = (pages->first + page - 1) / page * page;
-    const quintptr to = pages->end / page * page;
-    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    const quintptr first = (quintptr(from) + page - 1) / page * page;
+    const quintptr end = (quintptr(from) + quintptr(bytes)) / page * page;
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+#else
+    Q_UNUSED(from);
+    Q_UNUSED(bytes);
 #endif
+}
+
+// A picture shown in place gives its pages back when its last image goes.
+struct PixelPages {
+    const uchar* from;
+    qint64 bytes;
+};
+
+void givePixelPagesBack(void* info) {
+    const auto* pages = static_cast<PixelPages*>(info);
+    givePagesBack(pages->from, pages->bytes);
     delete pages;
+}
+
+// A picture decoded from the program's file gives its pages back at once.
+void givePagesBack(const QString& path) {
+    const QResource stored(path);
+    if (stored.isValid()) givePagesBack(stored.data(), stored.size());
+}
+
+QImage decodedFrom(const QString& path) {
+    QImage image;
+    QImageReader(path).read(&image);
+    givePagesBack(path);
+    return image;
 }
 
 // The images in place in the program's own file, or none if there are none
@@ -63,8 +85,8 @@ QList<QImage> decodedTwin(const QString& path) {
         QList<QRgb> palette;
         for (quint32 i = 0; i < colours; ++i) palette << numberAt(record, 5 + int(i));
         const uchar* pixels = record + kHeaderBytes + paletteBytes;
-        QImage image(pixels, int(width), int(height), int(bytesPerLine), format, givePagesBack,
-                     new PixelPages{quintptr(pixels), quintptr(pixels + pixelBytes)});
+        QImage image(pixels, int(width), int(height), int(bytesPerLine), format, givePixelPagesBack,
+                     new PixelPages{pixels, pixelBytes});
         if (image.isNull() || image.bytesPerLine() != qsizetype(bytesPerLine)) return {};
         if (colours) image.setColorTable(palette);
         // A scan line must start on a 4-byte boundary; elsewhere the pixels are copied.
@@ -116,7 +138,7 @@ QImage sharperSource(qint64 cacheKey, int scale) {
     const QString sharper = sourceAtScale(*path, scale);
     if (const QImage* image = kept.object(sharper)) return *image;
     const QList<QImage> twin = decodedTwin(sharper);
-    const QImage image = twin.isEmpty() ? QImage(sharper) : twin.first();
+    const QImage image = twin.isEmpty() ? decodedFrom(sharper) : twin.first();
     kept.insert(sharper, new QImage(image), twin.isEmpty() ? int(image.sizeInBytes() / 1024) : 0);
     return image;
 }
@@ -132,6 +154,7 @@ QList<QPixmap> loadPictures(const QString& path) {
             if ((i > 0 && !reader.jumpToNextImage()) || !reader.read(&image)) break;
             images << image;
         }
+        givePagesBack(path);
     }
     for (QImage& image : images) pictures << QPixmap::fromImage(std::move(image));
     return pictures;
@@ -140,7 +163,7 @@ QList<QPixmap> loadPictures(const QString& path) {
 QPixmap loadPicture(const QString& path) {
     const QList<QImage> twin = decodedTwin(path);
     QImage image = twin.isEmpty() ? QImage() : twin.first();
-    if (image.isNull()) QImageReader(path).read(&image);
+    if (image.isNull()) image = decodedFrom(path);
     QPixmap picture = QPixmap::fromImage(std::move(image));
     if (!picture.isNull()) noteSource(picture.cacheKey(), path);
     return picture;
@@ -154,7 +177,7 @@ QImage loadImage(const QString& path) {
         static QHash<QString, QImage> decoded;
         auto it = decoded.constFind(path);
         if (it == decoded.constEnd()) {
-            image = QImage(path);
+            image = decodedFrom(path);
             if (image.isNull()) return image;
             it = decoded.insert(path, image);
         }
