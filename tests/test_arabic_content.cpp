@@ -281,6 +281,21 @@ private slots:
                                                 << "not for all";
         QTest::newRow("unknown source") << "1\t" + lam + "\t-\tpoem\t-\t{\u0628}"
                                         << "unknown source";
+        QTest::newRow("count with no blank before it")
+            << "1\t" + lam + "(3) | " + lam + " (2)\t-\thint\t-\tx"
+            << "not for all";
+        QTest::newRow("count that is no number")
+            << "1\t" + lam + " (3a) | " + lam + " (2)\t-\thint\t-\tx"
+            << "not for all";
+        QTest::newRow("verse of four digits")
+            << "1\t" + lam + "\t-\tquran\t1:1000\t{\u0628\u0633\u0645}"
+            << "needs chapter:verse";
+        QTest::newRow("quotation with no verse")
+            << "1\t" + lam + "\t-\tquran\t-\t{\u0628\u0633\u0645}"
+            << "needs chapter:verse";
+        QTest::newRow("prayer with a verse")
+            << "1\t" + lam + "\t-\tprayer\t2:255\t{\u0628\u0633\u0645}"
+            << "needs chapter:verse";
     }
 
     void readerRejectsMalformedRows() {
