@@ -82,6 +82,18 @@ private slots:
         QVERIFY(tk::loadImage(path).convertToFormat(QImage::Format_RGB32) == before);
     }
 
+    // A picture decoded from the program's file leaves none of the file's
+    // pages it was read from in memory; decoded again, it is whole.
+    void pagesAPictureWasDecodedFromAreGivenBack() {
+        const QString path = QStringLiteral(":/assets/lists/05.gif");
+        const QResource stored(path);
+        QVERIFY(stored.size() > 5 * 4096);
+        const QImage once = tk::loadPicture(path).toImage();
+        QVERIFY(!once.isNull());
+        QCOMPARE(pagesInMemory(stored.data(), stored.size()), 0);
+        QCOMPARE(tk::loadPicture(path).toImage(), once);
+    }
+
     // Every size of the program icon, as an icon reads them from its file.
     void iconKeepsEverySize() {
         const QString path = QStringLiteral(":/assets/book.ico");
