@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
 
 #include "toolkit/Controls.h"
 #include "toolkit/FocusRectangle.h"
@@ -19,6 +20,33 @@ QString withoutAccessKey(const QString& caption) {
         text += caption[i];
     }
     return text;
+}
+
+// The bevel and the padding around a graphical button's caption.
+constexpr QMargins kCaptionMargins(6, 3, 6, 3);
+
+// A bevel two pixels wide, lit on the top and left when raised and on the
+// bottom and right when sunk. The corners are mitred and smoothed, and the
+// sides drawn in this order, as a style sheet's outset border is: the
+// buttons keep the look they had when one drew them.
+void drawBevel(QPainter& painter, const QRectF& r, const QColor& face, bool sunken) {
+    constexpr qreal b = 2;
+    const qreal x1 = r.x(), y1 = r.y(), x2 = r.x() + r.width(), y2 = r.y() + r.height();
+    const QColor lit = face.lighter();
+    const QPointF bottom[] = {{x1 + b, y2 - b}, {x1, y2}, {x2, y2}, {x2 - b, y2 - b}};
+    const QPointF right[] = {{x2 - b, y1 + b}, {x2 - b, y2 - b}, {x2, y2}, {x2, y1}};
+    const QPointF left[] = {{x1, y1}, {x1, y2}, {x1 + b, y2 - b}, {x1 + b, y1 + b}};
+    const QPointF top[] = {{x1, y1}, {x1 + b, y1 + b}, {x2 - b, y1 + b}, {x2, y1}};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(sunken ? lit : face);
+    painter.drawConvexPolygon(bottom, 4);
+    painter.drawConvexPolygon(right, 4);
+    painter.setBrush(sunken ? face : lit);
+    painter.drawConvexPolygon(left, 4);
+    painter.drawConvexPolygon(top, 4);
+    painter.restore();
 }
 
 }  // namespace
@@ -39,36 +67,44 @@ QString CommandButton::caption() const {
 
 void CommandButton::setGraphical(bool on) {
     graphical_ = on;
-    updateLook();
+    update();
 }
 
 void CommandButton::setBackColor(Colour c) {
     back_ = c;
-    updateLook();
+    update();
 }
 
 Colour CommandButton::backColor() const {
     return back_;
 }
 
-// A style sheet paints the face in exactly the back colour (a palette would let
-// the style shade it) and leaves the focus rectangle to the style.
-void CommandButton::updateLook() {
-    if (!graphical_) {
-        setStyleSheet(QString());
-        return;
+// The face is exactly the back colour, which a palette would let the style
+// shade. Painted here rather than by a style sheet, which costs each button a
+// parse and a polish, and every paint a detour through the sheet's style.
+void CommandButton::paintGraphical() {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QPainter painter(this);
+    const QColor face = toQColor(back_, palette().color(QPalette::Button));
+    painter.fillRect(rect(), face);
+    drawBevel(painter, rect(), face, option.state & QStyle::State_Sunken);
+    option.rect = rect().marginsRemoved(kCaptionMargins);
+    style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
-    const QString face = toQColor(back_, palette().color(QPalette::Button)).name();
-    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 2px outset %1;"
-                                 " padding: 1px 4px; }"
-                                 "QPushButton:pressed { border-style: inset; }")
-                      .arg(face));
 }
 
 // The style marks the focus only after keyboard navigation, but the windows
 // move the focus from code and the player must still see where keys go.
 void CommandButton::paintEvent(QPaintEvent* e) {
-    QPushButton::paintEvent(e);
+    if (graphical_)
+        paintGraphical();
+    else
+        QPushButton::paintEvent(e);
     if (!hasFocus()) return;
     QPainter painter(this);
     drawFocusRectangle(painter, rect().adjusted(4, 4, -4, -4),

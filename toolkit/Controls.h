@@ -69,7 +69,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    void updateLook();
+    void paintGraphical();
     bool graphical_ = false;
     Colour back_ = kSysButtonFace;
 };
