@@ -28,7 +28,9 @@ quint32 numberAt(const uchar* record, int index) {
 // Pages of the program's file that a picture was read from stay in the
 // process's memory once read, long after the picture is gone. Read-only, they
 // can be given back: the system reads them again from the file if the picture
-// is shown again. Only the whole pages inside the range go.
+// is shown again. Only the whole pages inside the range go. The pictures are
+// compiled into the program; pages of memory that no file backs would be
+// emptied instead.
 void givePagesBack(const uchar* from, qint64 bytes) {
 #ifdef __linux__
     const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
