@@ -87,8 +87,11 @@ QList<QImage> decodedTwin(const QString& path) {
         QList<QRgb> palette;
         for (quint32 i = 0; i < colours; ++i) palette << numberAt(record, 5 + int(i));
         const uchar* pixels = record + kHeaderBytes + paletteBytes;
+        auto* pages = new PixelPages{pixels, pixelBytes};
         QImage image(pixels, int(width), int(height), int(bytesPerLine), format, givePixelPagesBack,
-                     new PixelPages{pixels, pixelBytes});
+                     pages);
+        // A null image never calls its clean-up.
+        if (image.isNull()) delete pages;
         if (image.isNull() || image.bytesPerLine() != qsizetype(bytesPerLine)) return {};
         if (colours) image.setColorTable(palette);
         // A scan line must start on a 4-byte boundary; elsewhere the pixels are copied.
