@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vocabulary/Module1.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -59,15 +60,14 @@ void ShuffleOrder() {
         QTime(now.hour(), now.minute(), now.second()).msecsSinceStartOfDay() / 86400000.0);
     Random::Randomize(dayFraction);
 
+    // A word already placed is drawn again until a new one comes: the same
+    // draws as comparing with every earlier place, without the comparing.
     intOrder = Table<qint16>(kWordCount);
+    std::array<bool, kWordCount + 1> placed{};
     for (int i = 1; i <= kWordCount; ++i) {
         qint16 r = drawWord(kWordCount, 1);
-        for (int j = 1; j < i; ++j) {
-            if (intOrder(j) == r) {
-                r = drawWord(kWordCount, 1);
-                j = 0;  // compare again from position 1
-            }
-        }
+        while (placed[r]) r = drawWord(kWordCount, 1);
+        placed[r] = true;
         intOrder(i) = r;
     }
 }
