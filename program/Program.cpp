@@ -11,17 +11,15 @@
 #include "start/frmStart.h"
 #include "toolkit/Picture.h"
 
-namespace {
-constexpr int kPixmapCacheKiB = 256;
-}
 
 void startProgram() {
     initResources();
     connectWays();
-    // The style keeps what it draws under keys that name each widget's
-    // palette, so every window loaded anew adds entries until the cache is
-    // full; Qt's default of 10 MB is many times what one of our windows uses.
-    QPixmapCache::setCacheLimit(kPixmapCacheKiB);
+    // The style caches what it draws under keys naming each widget's palette,
+    // so a window loaded anew never finds what the last one left. Qt keeps the
+    // key of every entry it drops, and the memory crept with every reload at
+    // any size of the cache; drawing those few small pieces again costs less.
+    QPixmapCache::setCacheLimit(0);
     QIcon icon;
     const QString book = QStringLiteral(":/assets/book.ico");
     for (const QPixmap& size : tk::loadPictures(book)) icon.addPixmap(size);
