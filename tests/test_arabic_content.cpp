@@ -287,6 +287,17 @@ private slots:
         QTest::newRow("count that is no number")
             << "1\t" + lam + " (3a) | " + lam + " (2)\t-\thint\t-\tx"
             << "not for all";
+        QTest::newRow("count with a blank inside its brackets")
+            << "1\t" + lam + " ( 3) | " + lam + " (2)\t-\thint\t-\tx"
+            << "not for all";
+        QTest::newRow("count with no name") << "1\t(3) | " + lam + " (2)\t-\thint\t-\tx"
+                                            << "not for all";
+        QTest::newRow("verse with no chapter")
+            << "1\t" + lam + "\t-\tquran\t:5\t{\u0628\u0633\u0645}"
+            << "needs chapter:verse";
+        QTest::newRow("verse of three parts")
+            << "1\t" + lam + "\t-\tquran\t1:2:3\t{\u0628\u0633\u0645}"
+            << "needs chapter:verse";
         QTest::newRow("verse of four digits")
             << "1\t" + lam + "\t-\tquran\t1:1000\t{\u0628\u0633\u0645}"
             << "needs chapter:verse";

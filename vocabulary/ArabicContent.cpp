@@ -2,7 +2,7 @@
 #include "vocabulary/ArabicContent.h"
 
 #include <QFile>
-#include <QRegularExpression>
+#include <algorithm>
 #include <stdexcept>
 
 #include "vocabulary/WordData.h"
@@ -50,6 +50,37 @@ QString unmark(const QString& marked, QList<TextSpan>& spans, QString& error) {
     return plain;
 }
 
+bool allDigits(QStringView digits) {
+    return !digits.isEmpty() &&
+           std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// "chapter:verse", each of one to three digits.
+bool isVerseRef(const QString& ref) {
+    const qsizetype colon = ref.indexOf(QLatin1Char(':'));
+    if (colon < 0) return false;
+    const QStringView chapter = QStringView(ref).left(colon);
+    const QStringView verse = QStringView(ref).mid(colon + 1);
+    return chapter.size() <= 3 && verse.size() <= 3 && allDigits(chapter) && allDigits(verse);
+}
+
+// A form followed by blanks and its count in brackets, "name (12)": splits
+// off the count. Matched by hand: a regular expression here brought its whole
+// engine into memory for the rest of the run.
+bool splitCount(QString& form, int& count) {
+    if (!form.endsWith(QLatin1Char(')'))) return false;
+    const qsizetype open = form.lastIndexOf(QLatin1Char('('));
+    if (open < 1 || !form[open - 1].isSpace()) return false;
+    const QStringView digits = QStringView(form).mid(open + 1, form.size() - open - 2);
+    if (!allDigits(digits)) return false;
+    qsizetype end = open;
+    while (end > 0 && form[end - 1].isSpace()) --end;
+    if (end == 0) return false;
+    count = digits.toInt();
+    form.truncate(end);
+    return true;
+}
+
 }  // namespace
 
 QStringList ArabicRow::clueParts() const {
@@ -61,8 +92,6 @@ std::vector<ArabicRow> readArabicContent(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) fail(path, 0, "cannot open the Arabic content file");
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     static const QStringList kSources = {"quran", "prayer", "saying", "examples", "hint"};
-    static const QRegularExpression kRef(QStringLiteral("^\\d{1,3}:\\d{1,3}$"));
-    static const QRegularExpression kCounted(QStringLiteral("^(.*\\S)\\s+\\((\\d+)\\)$"));
 
     std::vector<ArabicRow> rows;
     for (int i = 0; i < lines.size(); ++i) {
@@ -79,11 +108,8 @@ std::vector<ArabicRow> readArabicContent(const QString& path) {
             fail(path, i + 1, QStringLiteral("word number %1 out of order").arg(cols[0]));
         for (const QString& field : cols[1].split(QStringLiteral(" | "))) {
             QString form = field.trimmed();
-            const QRegularExpressionMatch counted = kCounted.match(form);
-            if (counted.hasMatch()) {
-                form = counted.captured(1);
-                row.formCounts << counted.captured(2).toInt();
-            }
+            int count = 0;
+            if (splitCount(form, count)) row.formCounts << count;
             if (form.isEmpty()) fail(path, i + 1, "empty word form");
             row.forms << form;
         }
@@ -104,7 +130,7 @@ std::vector<ArabicRow> readArabicContent(const QString& path) {
             if (row.sources.contains(QLatin1String("hint")))
                 fail(path, i + 1, "a hint joins no other text");
         }
-        if (row.fromQuran() != kRef.match(row.ref).hasMatch())
+        if (row.fromQuran() != isVerseRef(row.ref))
             fail(path, i + 1, "a quotation of the Qur'an needs chapter:verse, and only it");
         if (row.isHint() != row.taught.isEmpty())
             fail(path, i + 1, "an Arabic clue marks its word in braces, and a hint nothing");
