@@ -290,6 +290,9 @@ private slots:
         QTest::newRow("count with a blank inside its brackets")
             << "1\t" + lam + " ( 3) | " + lam + " (2)\t-\thint\t-\tx"
             << "not for all";
+        QTest::newRow("count in Arabic-Indic digits")
+            << "1\t" + lam + " (\u0663) | " + lam + " (2)\t-\thint\t-\tx"
+            << "not for all";
         QTest::newRow("count with no name") << "1\t(3) | " + lam + " (2)\t-\thint\t-\tx"
                                             << "not for all";
         QTest::newRow("verse with no chapter")

@@ -50,9 +50,11 @@ QString unmark(const QString& marked, QList<TextSpan>& spans, QString& error) {
     return plain;
 }
 
+// Counts and verses are written in ASCII digits; toInt() reads no others.
 bool allDigits(QStringView digits) {
-    return !digits.isEmpty() &&
-           std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
+    return !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
 }
 
 // "chapter:verse", each of one to three digits.
