@@ -11,7 +11,6 @@
 #include "start/frmStart.h"
 #include "toolkit/Picture.h"
 
-
 void startProgram() {
     initResources();
     connectWays();
