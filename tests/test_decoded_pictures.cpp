@@ -8,6 +8,7 @@
 
 #include "program/Resources.h"
 #include "support/TestMain.h"
+#include "toolkit/HandCursor.h"
 #include "toolkit/Picture.h"
 
 // The pictures on screen at start are shown from pixels decoded at build time;
@@ -106,6 +107,17 @@ private slots:
             QCOMPARE(size.toImage().convertToFormat(QImage::Format_ARGB32),
                      fromFile.pixmap(size.size()).toImage().convertToFormat(QImage::Format_ARGB32));
         }
+    }
+
+    // The hand is drawn from its pixels in place, see-through parts and hot
+    // spot as its file gives them.
+    void handCursorShownInPlace() {
+        const QString path = QStringLiteral(":/assets/hand.cur");
+        QVERIFY(QResource(QStringLiteral(":/decoded") + path.mid(1)).isValid());
+        const QCursor hand = tk::handCursor();
+        QCOMPARE(hand.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                 QImage(path).convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(hand.hotSpot(), QPoint(12, 1));
     }
 
     // Pictures without decoded pixels go through their decoder as before.

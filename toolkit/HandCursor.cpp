@@ -28,13 +28,13 @@ quint16 readWord(const QByteArray& data, int offset) {
 bool readHand(const QString& path, int scale, QCursor& hand) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray data = file.readAll();
-    QPixmap picture;
-    if (data.size() < kHotSpotY + 2 || readWord(data, kType) != 2 ||
-        !picture.loadFromData(data, "cur"))
-        return false;
+    const QByteArray header = file.read(kHotSpotY + 2);
+    if (header.size() < kHotSpotY + 2 || readWord(header, kType) != 2) return false;
+    QPixmap picture = loadPictures(path).value(0);
+    if (picture.isNull()) return false;
     picture.setDevicePixelRatio(scale);
-    hand = QCursor(picture, readWord(data, kHotSpotX) / scale, readWord(data, kHotSpotY) / scale);
+    hand =
+        QCursor(picture, readWord(header, kHotSpotX) / scale, readWord(header, kHotSpotY) / scale);
     return true;
 }
 
