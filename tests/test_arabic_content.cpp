@@ -281,32 +281,25 @@ private slots:
                                                 << "not for all";
         QTest::newRow("unknown source") << "1\t" + lam + "\t-\tpoem\t-\t{\u0628}"
                                         << "unknown source";
-        QTest::newRow("count with no blank before it")
-            << "1\t" + lam + "(3) | " + lam + " (2)\t-\thint\t-\tx"
-            << "not for all";
-        QTest::newRow("count that is no number")
-            << "1\t" + lam + " (3a) | " + lam + " (2)\t-\thint\t-\tx"
-            << "not for all";
+        // Two names, the second counted and the first followed by `count`.
+        const auto countedAs = [&lam](const QString& count) {
+            return "1\t" + lam + count + " | " + lam + " (2)\t-\thint\t-\tx";
+        };
+        QTest::newRow("count with no blank before it") << countedAs("(3)") << "not for all";
+        QTest::newRow("count that is no number") << countedAs(" (3a)") << "not for all";
         QTest::newRow("count with a blank inside its brackets")
-            << "1\t" + lam + " ( 3) | " + lam + " (2)\t-\thint\t-\tx"
-            << "not for all";
-        QTest::newRow("count in Arabic-Indic digits")
-            << "1\t" + lam + " (\u0663) | " + lam + " (2)\t-\thint\t-\tx"
-            << "not for all";
+            << countedAs(" ( 3)") << "not for all";
+        QTest::newRow("count in Arabic-Indic digits") << countedAs(" (\u0663)") << "not for all";
         QTest::newRow("count with no name") << "1\t(3) | " + lam + " (2)\t-\thint\t-\tx"
                                             << "not for all";
-        QTest::newRow("verse with no chapter")
-            << "1\t" + lam + "\t-\tquran\t:5\t{\u0628\u0633\u0645}"
-            << "needs chapter:verse";
-        QTest::newRow("verse of three parts")
-            << "1\t" + lam + "\t-\tquran\t1:2:3\t{\u0628\u0633\u0645}"
-            << "needs chapter:verse";
-        QTest::newRow("verse of four digits")
-            << "1\t" + lam + "\t-\tquran\t1:1000\t{\u0628\u0633\u0645}"
-            << "needs chapter:verse";
-        QTest::newRow("quotation with no verse")
-            << "1\t" + lam + "\t-\tquran\t-\t{\u0628\u0633\u0645}"
-            << "needs chapter:verse";
+        // A quotation of the Qur'an given `ref` as its verse.
+        const auto quotedAt = [&lam](const QString& ref) {
+            return "1\t" + lam + "\t-\tquran\t" + ref + "\t{\u0628\u0633\u0645}";
+        };
+        QTest::newRow("verse with no chapter") << quotedAt(":5") << "needs chapter:verse";
+        QTest::newRow("verse of three parts") << quotedAt("1:2:3") << "needs chapter:verse";
+        QTest::newRow("verse of four digits") << quotedAt("1:1000") << "needs chapter:verse";
+        QTest::newRow("quotation with no verse") << quotedAt("-") << "needs chapter:verse";
         QTest::newRow("prayer with a verse")
             << "1\t" + lam + "\t-\tprayer\t2:255\t{\u0628\u0633\u0645}"
             << "needs chapter:verse";
