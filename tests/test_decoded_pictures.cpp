@@ -42,11 +42,12 @@ private slots:
     void shownInPlacePixelForPixel_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QImage::Format>("kept");
-        // One byte a pixel where the picture's colours all fit a palette.
+        // The start window's picture at one byte a pixel, its colours all
+        // fitting a palette; the others as the screen has them.
         QTest::newRow("start background")
             << QStringLiteral(":/assets/start.gif") << QImage::Format_Indexed8;
         QTest::newRow("quiz background")
-            << QStringLiteral(":/assets/quiz.gif") << QImage::Format_Indexed8;
+            << QStringLiteral(":/assets/quiz.gif") << QImage::Format_RGB32;
         QTest::newRow("stored word-list page")
             << QStringLiteral(":/assets/list01-first.jpg") << QImage::Format_RGB32;
     }

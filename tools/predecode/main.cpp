@@ -15,15 +15,17 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 // The format the program keeps the image in: the one a pixmap has on screen,
-// or one byte per pixel where a palette holds every colour exactly.
-QImage keptFormOf(const QImage& decoded) {
+// or, if `palette`, one byte per pixel where a palette holds every colour
+// exactly.
+QImage keptFormOf(const QImage& decoded, bool palette) {
     const QImage screen = decoded.convertToFormat(
         decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    if (screen.hasAlphaChannel()) return screen;
+    if (!palette || screen.hasAlphaChannel()) return screen;
     const QImage indexed =
         screen.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
     return indexed.convertToFormat(QImage::Format_RGB32) == screen ? indexed : screen;
@@ -33,24 +35,27 @@ QImage keptFormOf(const QImage& decoded) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);  // the decoders are plugins found through it
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: zenthar_predecode <picture> <out-file>\n");
+    const bool palette = argc == 4 && std::strcmp(argv[1], "--palette") == 0;
+    if (argc != 3 + int(palette)) {
+        std::fprintf(stderr, "usage: zenthar_predecode [--palette] <picture> <out-file>\n");
         return 2;
     }
-    QImageReader reader(QString::fromLocal8Bit(argv[1]));
-    QFile out(QString::fromLocal8Bit(argv[2]));
+    const char* const picture = argv[argc - 2];
+    const char* const outFile = argv[argc - 1];
+    QImageReader reader(QString::fromLocal8Bit(picture));
+    QFile out(QString::fromLocal8Bit(outFile));
     if (!out.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "zenthar_predecode: cannot write %s\n", argv[2]);
+        std::fprintf(stderr, "zenthar_predecode: cannot write %s\n", outFile);
         return 1;
     }
     const int images = std::max(1, reader.imageCount());
     for (int i = 0; i < images; ++i) {
         QImage image;
         if ((i > 0 && !reader.jumpToNextImage()) || !reader.read(&image)) {
-            std::fprintf(stderr, "zenthar_predecode: cannot decode %s\n", argv[1]);
+            std::fprintf(stderr, "zenthar_predecode: cannot decode %s\n", picture);
             return 1;
         }
-        image = keptFormOf(image);
+        image = keptFormOf(image, palette);
         const quint32 header[] = {qToLittleEndian<quint32>(image.width()),
                                   qToLittleEndian<quint32>(image.height()),
                                   qToLittleEndian<quint32>(image.format()),
