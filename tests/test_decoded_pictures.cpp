@@ -50,6 +50,8 @@ private slots:
             << QStringLiteral(":/assets/quiz.gif") << QImage::Format_RGB32;
         QTest::newRow("stored word-list page")
             << QStringLiteral(":/assets/list01-first.jpg") << QImage::Format_RGB32;
+        QTest::newRow("word-list page")
+            << QStringLiteral(":/assets/lists/02.gif") << QImage::Format_Indexed8;
     }
 
     void shownInPlacePixelForPixel() {
@@ -84,11 +86,23 @@ private slots:
         QVERIFY(tk::loadImage(path).convertToFormat(QImage::Format_RGB32) == before);
     }
 
-    // A picture decoded from the program's file leaves none of the file's
-    // pages it was read from in memory; decoded again, it is whole.
-    void pagesAPictureWasDecodedFromAreGivenBack() {
-        const QString path = QStringLiteral(":/assets/lists/05.gif");
-        const QResource stored(path);
+    // A picture decoded, or copied from its pixels in place, leaves none of
+    // the program file's pages it was read from in memory; read again, it is
+    // whole.
+    void pagesAPictureWasReadFromAreGivenBack_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("readFrom");
+        QTest::newRow("decoded") << QStringLiteral(":/assets/lists/05@2x.gif")
+                                 << QStringLiteral(":/assets/lists/05@2x.gif");
+        QTest::newRow("copied from its pixels in place")
+            << QStringLiteral(":/assets/lists/05.gif")
+            << QStringLiteral(":/decoded/assets/lists/05.gif");
+    }
+
+    void pagesAPictureWasReadFromAreGivenBack() {
+        QFETCH(QString, path);
+        QFETCH(QString, readFrom);
+        const QResource stored(readFrom);
         QVERIFY(stored.size() > 5 * 4096);
         const QImage once = tk::loadPicture(path).toImage();
         QVERIFY(!once.isNull());
@@ -124,7 +138,7 @@ private slots:
     // Pictures without decoded pixels go through their decoder as before.
     void otherPicturesAreDecoded_data() {
         QTest::addColumn<QString>("path");
-        QTest::newRow("word-list page") << QStringLiteral(":/assets/lists/02.gif");
+        QTest::newRow("sharper word-list page") << QStringLiteral(":/assets/lists/02@2x.gif");
         QTest::newRow("clue with transparency") << QStringLiteral(":/assets/clues/001.gif");
     }
 
