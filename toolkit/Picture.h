@@ -21,8 +21,8 @@ QList<QPixmap> loadPictures(const QString& path);
 QPixmap loadPicture(const QString& path);
 
 // The first of them as it is kept: in place in the program's file where the
-// build decoded it (one byte per pixel and a palette where that holds every
-// colour), else decoded once and kept for the next window that asks; a null
+// build decoded it (one byte per pixel and a palette where the build chose
+// that), else decoded once and kept for the next window that asks; a null
 // image if there is none. Its path is noted as loadPicture's is.
 QImage loadImage(const QString& path);
 
