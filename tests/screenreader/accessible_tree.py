@@ -3,8 +3,8 @@
 
 Qt 6.4 puts no object name on the bus (no accessible id, no attributes), so
 a control is found by the accessible names on its way down from the
-application: "Instructions/Continue" is a node named Continue somewhere
-inside one named Instructions; each part may be a shell pattern ("1. *").
+application, one a level: "Zenthar Game/Instructions/Continue"; each part
+may be a shell pattern ("1. *").
 """
 import fnmatch
 
@@ -45,13 +45,13 @@ def walk(node, depth=0):
 
 
 def find_all(root, path):
-    """The nodes at `path` (names joined by "/") under root."""
-    first, _, rest = path.partition("/")
-    found = []
-    for node, _depth in walk(root):
-        if fnmatch.fnmatchcase(node.name, first):
-            found.extend(find_all(node, rest) if rest else [node])
-    return found
+    """The nodes at `path` under root: accessible names, one a level,
+    joined by "/"."""
+    nodes = [root]
+    for part in path.split("/"):
+        nodes = [child for node in nodes for child in children(node)
+                 if fnmatch.fnmatchcase(child.name, part)]
+    return nodes
 
 
 def find(root, path):
