@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStringList>
 #include <QTextEdit>
 #include <vector>
 
@@ -123,8 +124,11 @@ class Image : public QLabel {
 public:
     explicit Image(QWidget* parent = nullptr);
     // The control takes the picture's size at once; `shows` is what the
-    // picture shows, in words, for a screen reader (empty for nothing).
-    void setPicture(const QPixmap& picture, const QString& shows = QString());
+    // picture shows, in words a screen reader's voice can say (empty for
+    // decoration), and `writing` the text it shows as written, for a voice
+    // of that text's language.
+    void setPicture(const QPixmap& picture, const QString& shows = QString(),
+                    const QString& writing = QString());
     QPixmap picture() const;
 
 protected:
@@ -144,12 +148,22 @@ public:
     // loaded again from there when the window shows.
     void releasePicture();
     void restorePicture();
+    // The rows of text the picture shows, for a screen reader, which walks
+    // them with Up and Down while the box has the focus.
+    void setLines(const QStringList& lines);
+    const QStringList& lines() const { return lines_; }
+    int currentLine() const { return currentLine_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
+    void goToLine(int line);
     QString releasedSource_;
+    QStringList lines_;
+    int currentLine_ = 0;
 };
 
 // An outline rectangle; it never takes the mouse.

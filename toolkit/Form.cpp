@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <stdexcept>
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/Controls.h"
 #include "toolkit/DesignBuilder.h"
 #include "toolkit/Picture.h"
@@ -18,6 +19,7 @@
 namespace tk {
 
 Form::Form(const FormDesign& design) : QWidget(nullptr), design_(design), back_(design.backColor) {
+    installAccessibility();
     setObjectName(QString::fromUtf8(design.name));
     setWindowTitle(QString::fromUtf8(design.caption));
     setFont(fontFor(design.font, font()));

@@ -1,10 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
 #include <QPointer>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Twips.h"
 
 namespace tk {
+
+namespace {
+
+// A screen reader hears a control go and come with the panel over it.
+void tellScreenReader(QWidget* control, QAccessible::Event change) {
+    if (!control->isVisible()) return;
+    QAccessibleEvent event(control, change);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
 
 Frame::Frame(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::NoFrame);
@@ -52,12 +64,13 @@ void Frame::cover() {
         if (!QRect(w->mapTo(form, QPoint(0, 0)), w->size()).intersects(area)) continue;
         if (!beneath(w)) continue;
         const int covers = w->property("tkCoveredBy").toInt();
+        w->setProperty("tkCoveredBy", covers + 1);
         if (covers == 0) {
             w->setProperty("tkOwnFocusPolicy", int(w->focusPolicy()));
             if (w->hasFocus()) w->clearFocus();
             w->setFocusPolicy(Qt::NoFocus);
+            tellScreenReader(w, QAccessible::ObjectHide);
         }
-        w->setProperty("tkCoveredBy", covers + 1);
         covered_.emplace_back(w);
     }
 }
@@ -69,8 +82,10 @@ void Frame::uncover() {
         if (!w) continue;
         const int covers = w->property("tkCoveredBy").toInt() - 1;
         w->setProperty("tkCoveredBy", covers);
-        if (covers == 0)
+        if (covers == 0) {
             w->setFocusPolicy(Qt::FocusPolicy(w->property("tkOwnFocusPolicy").toInt()));
+            tellScreenReader(w, QAccessible::ObjectShow);
+        }
     }
     covered_.clear();
 }

@@ -11,9 +11,10 @@ Image::Image(QWidget* parent) : QLabel(parent) {
     setFrameStyle(QFrame::NoFrame);
 }
 
-void Image::setPicture(const QPixmap& picture, const QString& shows) {
+void Image::setPicture(const QPixmap& picture, const QString& shows, const QString& writing) {
     setPixmap(picture);
     setAccessibleName(shows);
+    setAccessibleDescription(writing);
     resize(picture.deviceIndependentSize().toSize());
 }
 

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Picture.h"
@@ -49,6 +52,40 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawFrame(&painter);
     drawPicture(painter, contentsRect().topLeft(), pixmap());
+}
+
+void PictureBox::setLines(const QStringList& lines) {
+    lines_ = lines;
+    currentLine_ = 0;
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* e) {
+    const int last = int(lines_.size()) - 1;
+    switch (last < 0 ? 0 : e->key()) {
+        case Qt::Key_Up:
+            return goToLine(std::max(currentLine_ - 1, 0));
+        case Qt::Key_Down:
+            return goToLine(std::min(currentLine_ + 1, last));
+        case Qt::Key_Home:
+            return goToLine(0);
+        case Qt::Key_End:
+            return goToLine(last);
+        default:
+            QLabel::keyPressEvent(e);
+    }
+}
+
+// Coming to the box reads the row last read, as a list reads its current item.
+void PictureBox::focusInEvent(QFocusEvent* e) {
+    QLabel::focusInEvent(e);
+    if (!lines_.isEmpty()) goToLine(currentLine_);
+}
+
+void PictureBox::goToLine(int line) {
+    currentLine_ = line;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(line);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PictureBox::setBackColor(Colour c) {
