@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "quiz/frmMainQuiz2Design.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/AnswerKeys.h"
 #include "toolkit/AnswerMarks.h"
 #include "toolkit/Controls.h"
@@ -75,9 +76,11 @@ void PracticePanel::Start(const std::vector<qint16>& words) {
 void PracticePanel::ShowQuestion() {
     const qint16 w = round_->current();
     question_->setVisible(true);
-    word_->setPicture(wordPictures_.ListImages(w), vocabulary::arabicWord(w));
+    word_->setPicture(wordPictures_.ListImages(w), vocabulary::wordReading(w),
+                      vocabulary::arabicWord(w));
     centre(word_, panel_, tk::Top(question_) + tk::Height(question_) + kGapUnderPicture);
-    clue_->setPicture(cluePictures_.ListImages(w), vocabulary::cluePhrase(w));
+    clue_->setPicture(cluePictures_.ListImages(w), vocabulary::clueReading(w),
+                      vocabulary::cluePhrase(w));
     centre(clue_, panel_, tk::Top(word_) + tk::Height(word_) + kGapUnderPicture);
 
     const vocabulary::QuestionOptions drawn = vocabulary::drawQuestionOptions(w);
@@ -100,6 +103,9 @@ void PracticePanel::ShowQuestion() {
     answered_ = false;
     ShowProgress();
     next_->setFocus();
+    QStringList spoken{question_->caption(), vocabulary::wordReading(w)};
+    for (const tk::OptionButton* option : options_) spoken << option->caption();
+    tk::announce(panel_->window(), tk::sentences(spoken));
 }
 
 void PracticePanel::Option_Click(int index) {
@@ -113,6 +119,10 @@ void PracticePanel::Option_Click(int index) {
     round_->answer(right);
     ShowProgress();
     next_->setFocus();
+    QStringList spoken{options_[index]->caption()};
+    if (!right) spoken << options_[correct_]->caption();
+    spoken << progress_->caption();
+    tk::announce(panel_->window(), tk::sentences(spoken));
 }
 
 void PracticePanel::Next_Click() {
@@ -144,6 +154,7 @@ void PracticePanel::ShowEnd() {
     end_->setVisible(true);
     back_->setVisible(true);
     back_->setFocus();
+    tk::announce(panel_->window(), end_->caption());
 }
 
 bool PracticePanel::eventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "quiz/frmMainQuiz2Design.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Controls.h"
 #include "toolkit/ImageList.h"
 #include "toolkit/Twips.h"
@@ -70,6 +71,7 @@ void WrongAnswerReview::ShowPage(int page) {
     // Pictures differ in height and examples in length, so each row is
     // stacked under the one before it.
     double top = tk::Top(pageLine_) + tk::Height(pageLine_) + kGapBetweenRows / 2;
+    QStringList spoken{pageLine_->caption()};
     for (int k = 0; k < kRowsPerPage; ++k) {
         const Row& row = rows_[k];
         const bool used = first + k < last;
@@ -80,7 +82,8 @@ void WrongAnswerReview::ShowPage(int page) {
         if (!used) continue;
 
         const qint16 word = words_[first + k];
-        row.picture->setPicture(wordPictures_.ListImages(word), vocabulary::arabicWord(word));
+        row.picture->setPicture(wordPictures_.ListImages(word), vocabulary::wordReading(word),
+                                vocabulary::arabicWord(word));
         tk::setLeft(row.picture, (tk::Width(panel_) - tk::Width(row.picture)) / 2.0);
         tk::setTop(row.picture, top);
         top += tk::Height(row.picture) + kGapUnderPicture;
@@ -97,7 +100,10 @@ void WrongAnswerReview::ShowPage(int page) {
         row.example->setCaption(Module1::strExample(word));
         tk::setTop(row.example, top);
         top += tk::Height(row.example) + kGapBetweenRows;
+        spoken << vocabulary::wordReading(word) << row.answer->caption() << row.choice->caption()
+               << row.example->caption();
     }
+    spokenPage_ = tk::sentences(spoken);
 
     // A button disabled while it has the focus would pass the focus on out of
     // the panel, where the paging keys no longer reach; the other one keeps it.
@@ -109,6 +115,8 @@ void WrongAnswerReview::ShowPage(int page) {
     if (!hasNext && next_->hasFocus() && hasPrevious) previous_->setFocus();
     previous_->setEnabled(hasPrevious);
     next_->setEnabled(hasNext);
+    // A turn is heard at once; the first page waits for the panel's heading.
+    if (panel_->isVisible()) tk::announce(panel_->window(), spokenPage_);
 }
 
 }  // namespace quiz

@@ -10,6 +10,7 @@
 #include "quiz/Scoring.h"
 #include "quiz/SetRules.h"
 #include "quiz/frmMainQuiz2Design.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/AnswerKeys.h"
 #include "toolkit/AnswerMarks.h"
 #include "toolkit/Controls.h"
@@ -154,12 +155,23 @@ void frmMainQuiz2::cmdContinue_Click() {
         "Press N to go to the next question.\r\n"
         "Warning: Once you choose or click on the answer, you will not be able to undo it, so "
         "please think carefully before choosing or clicking the answer");
+    announceQuestion();
+}
+
+// The question as a screen reader says it when it appears: what a player
+// reads of it, with the word as an English voice can say it.
+void frmMainQuiz2::announceQuestion() {
+    QStringList texts{lblQuestionNo->caption() + " " + lblQuestion->caption(),
+                      vocabulary::wordReading(intWord)};
+    for (const tk::OptionButton* option : OptionButton1) texts << option->caption();
+    tk::announce(this, tk::sentences(texts));
 }
 
 void frmMainQuiz2::ShowQuestion(qint16 questionNo, qint16 word) {
     lblQuestionNo->setCaption(num(questionNo) + ".");
     lblQuestion->setCaption(vocabulary::questionText(intCount(word), true));
-    Image1->setPicture(imgWords_.ListImages(word), vocabulary::arabicWord(word));
+    Image1->setPicture(imgWords_.ListImages(word), vocabulary::wordReading(word),
+                       vocabulary::arabicWord(word));
     tk::setLeft(Image1, float(tk::Left(lblQuestion)) + float(tk::Width(lblQuestion)) / 2.0f -
                             float(tk::Width(Image1)) / 2.0f);
     tk::setTop(Image1, float(tk::Top(lblQuestion)) + float(tk::Height(lblQuestion)));
@@ -203,7 +215,8 @@ void frmMainQuiz2::ShowClues(qint16 word) {
     } else {
         lblClue21->setVisible(false);
     }
-    Image2->setPicture(imgClues_.ListImages(word), vocabulary::cluePhrase(word));
+    Image2->setPicture(imgClues_.ListImages(word), vocabulary::clueReading(word),
+                       vocabulary::cluePhrase(word));
     lblClue2->setCaption(strExample(word));
     lblClue2->setVisible(false);
     Image2->setVisible(true);
@@ -250,6 +263,14 @@ void frmMainQuiz2::OptionButton1_Click(int Index) {
     lblCorrectAnswers->setVisible(true);
     lblMessage->setVisible(true);
     cmdNext->setFocus();
+    // The marked options, then the score where it changed, then the message.
+    QStringList spoken{OptionButton1[Index]->caption()};
+    if (Index != intCorrectOption)
+        spoken << OptionButton1[intCorrectOption]->caption();
+    else
+        spoken << lblCurrentScore->caption();
+    spoken << lblMessage->caption();
+    tk::announce(this, tk::sentences(spoken));
 }
 
 // The answer keys and n reach Next from wherever the focus is while the
@@ -292,6 +313,7 @@ void frmMainQuiz2::cmdClue2_Click() {
     cmdClue2->setVisible(false);
     lblClue2->setVisible(true);
     cmdNext->setFocus();
+    tk::announce(this, lblClue2->caption());
 }
 
 void frmMainQuiz2::cmdNext_Click() {
@@ -315,6 +337,7 @@ void frmMainQuiz2::cmdNext_Click() {
         ShowQuestion(intQuestionNo, intWord);
         ShowChoices(intWord);
         ShowClues(intWord);
+        announceQuestion();
     } catch (const std::exception& e) {
         tk::MsgBox(QString::fromUtf8(e.what()));
         tk::Forms::End();
@@ -338,6 +361,12 @@ void frmMainQuiz2::showSetResult() {
     lblBooster->setCaption(quiz::MotivationalTip(intSetDone));
     cmdWrongAnswers->setVisible(!intWrongWords.empty());
     Command1->setFocus();
+    announceSummary();
+}
+
+void frmMainQuiz2::announceSummary() {
+    tk::announce(this, tk::sentences({Label5->caption(), lblSetFinish->caption(), Label3->caption(),
+                                      lblBooster->caption()}));
 }
 
 void frmMainQuiz2::Command1_Click() {
@@ -359,6 +388,7 @@ void frmMainQuiz2::Command1_Click() {
     ShowChoices(intWord);
     ShowClues(intWord);
     frSetChange->setVisible(false);
+    announceQuestion();
 }
 
 // The run fields at question 1 of a fresh order, as the load and Re-start leave them.
@@ -425,12 +455,14 @@ void frmMainQuiz2::cmdWrongAnswers_Click() {
     frSetChange->setVisible(false);
     frWrongAnswers->setVisible(true);
     cmdWrongBack->setFocus();
+    tk::announce(this, tk::sentences({frWrongAnswers->accessibleName(), review_.spokenPage()}));
 }
 
 void frmMainQuiz2::cmdWrongBack_Click() {
     frWrongAnswers->setVisible(false);
     frSetChange->setVisible(true);
     cmdWrongAnswers->setFocus();
+    announceSummary();
 }
 
 // The round reads the wrong answers and changes nothing of the run.
@@ -442,4 +474,5 @@ void frmMainQuiz2::cmdWrongPractise_Click() {
 void frmMainQuiz2::practiceBack_Click() {
     frSetChange->setVisible(true);
     cmdWrongAnswers->setFocus();
+    announceSummary();
 }

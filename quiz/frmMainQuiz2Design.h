@@ -38,7 +38,9 @@ struct frmMainQuiz2Controls {
     tk::CommandButton* cmdExit = nullptr;
     // Set-change panel
     tk::Frame* frSetChange = nullptr;
+    tk::Label* Label5 = nullptr;  // the panel's heading
     tk::Label* lblSetFinish = nullptr;
+    tk::Label* Label3 = nullptr;  // the tip's heading
     tk::Label* lblBooster = nullptr;
     tk::CommandButton* cmdWrongAnswers = nullptr;
     tk::CommandButton* Command3 = nullptr;

@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QSet>
 #include <QtTest>
 #include <memory>
 
 #include "quiz/frmMainQuiz2.h"
 #include "start/frmStart.h"
 #include "support/GameSession.h"
+#include "support/MessageBoxes.h"
 #include "support/Player.h"
 #include "support/QuizDriver.h"
 #include "support/TestMain.h"
 #include "toolkit/Controls.h"
 #include "vocabulary/ArabicText.h"
 #include "vocabulary/Module1.h"
+#include "wordlists/ListPageLines.h"
 #include "wordlists/ListPageName.h"
 #include "wordlists/frmLessons.h"
 
@@ -58,6 +62,46 @@ QString spokenDescription(QWidget* control) {
     return node ? node->text(QAccessible::Description) : QString();
 }
 
+QAccessibleInterface* node(QWidget* control) {
+    return QAccessible::queryAccessibleInterface(control);
+}
+
+// Every object a screen reader can reach in `window`: in the tree and shown.
+void collectReachable(QAccessibleInterface* parent, QSet<QObject*>& reached) {
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        if (!child || child->state().invisible) continue;
+        if (child->object()) reached.insert(child->object());
+        collectReachable(child, reached);
+    }
+}
+
+QSet<QObject*> reachable(QWidget* window) {
+    QSet<QObject*> reached;
+    collectReachable(node(window), reached);
+    return reached;
+}
+
+// Controls of `window` that a screen reader can still reach or act on while
+// a panel lies over them.
+QStringList reachableBeneathPanels(QWidget* window) {
+    const QSet<QObject*> reached = reachable(window);
+    QStringList found;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!tk::Frame::isCovered(w)) continue;
+        QAccessibleInterface* n = node(w);
+        const bool acts = n->actionInterface() && !n->actionInterface()->actionNames().isEmpty();
+        if (reached.contains(w) || acts) found << describe(n);
+    }
+    return found;
+}
+
+void act(QWidget* control, const QString& action) {
+    node(control)->actionInterface()->doAction(action);
+    // A press clicks a moment later, as Qt's own buttons do.
+    QTest::qWait(250);
+}
+
 #define VERIFY_ALL_NAMED(window)                                     \
     do {                                                             \
         const QStringList unnamed = unnamedControls(window);         \
@@ -76,6 +120,10 @@ private slots:
         QCOMPARE(vocabulary::arabicWord(100), QStringLiteral("فَعَلَ، يَفْعَلُ، اِفْعَلْ، فِعْلٌ"));
         QCOMPARE(vocabulary::cluePhrase(2), QStringLiteral("لَمۡ يَلِدۡ وَلَمۡ يُولَدۡ"));
         QCOMPARE(vocabulary::cluePhrase(67), QStringLiteral("Names of prophets"));
+        // A clue picture an English voice cannot read is named by what it is.
+        QCOMPARE(vocabulary::clueReading(67), QStringLiteral("Names of prophets"));
+        QCOMPARE(vocabulary::clueReading(2), QStringLiteral("A verse of the Quran with the word"));
+        QCOMPARE(vocabulary::clueReading(28), QStringLiteral("An Arabic phrase with the word"));
         QCOMPARE(vocabulary::arabicWord(123).isEmpty(), false);
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, vocabulary::arabicWord(0));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, vocabulary::cluePhrase(124));
@@ -126,8 +174,10 @@ private slots:
             QCOMPARE(spokenName(d.option(i)), d.option(i)->caption());
         }
         const qint16 word = d.run().intWord;
-        QCOMPARE(spokenName(d.c<tk::Image>("Image1")), vocabulary::arabicWord(word));
-        QCOMPARE(spokenName(d.c<tk::Image>("Image2")), vocabulary::cluePhrase(word));
+        QCOMPARE(spokenName(d.c<tk::Image>("Image1")), vocabulary::wordReading(word));
+        QCOMPARE(spokenDescription(d.c<tk::Image>("Image1")), vocabulary::arabicWord(word));
+        QCOMPARE(spokenName(d.c<tk::Image>("Image2")), vocabulary::clueReading(word));
+        QCOMPARE(spokenDescription(d.c<tk::Image>("Image2")), vocabulary::cluePhrase(word));
 
         // The answer's mark belongs to the name as it does to the caption.
         const int wrong = d.wrongIndex();
@@ -143,8 +193,8 @@ private slots:
         d.click("cmdNext");
         const qint16 next = d.run().intWord;
         QVERIFY(next != word);
-        QCOMPARE(spokenName(d.c<tk::Image>("Image1")), vocabulary::arabicWord(next));
-        QCOMPARE(spokenName(d.c<tk::Image>("Image2")), vocabulary::cluePhrase(next));
+        QCOMPARE(spokenName(d.c<tk::Image>("Image1")), vocabulary::wordReading(next));
+        QCOMPARE(spokenDescription(d.c<tk::Image>("Image2")), vocabulary::cluePhrase(next));
 
         while (!d.shown("frSetChange")) {
             d.clickOption(d.correctIndex());
@@ -158,15 +208,17 @@ private slots:
         d.click("cmdWrongAnswers");
         VERIFY_ALL_NAMED(&form);
         QCOMPARE(spokenName(d.c<tk::Frame>("frWrongAnswers")), "Wrong Answers");
-        QCOMPARE(spokenName(d.c<tk::Image>("imgWrongWord_0")), vocabulary::arabicWord(word));
+        QCOMPARE(spokenName(d.c<tk::Image>("imgWrongWord_0")), vocabulary::wordReading(word));
         QCOMPARE(spokenName(d.label("lblWrongChoice_0")), d.label("lblWrongChoice_0")->caption());
 
         // The practice round names its pictures and options as the quiz does.
         d.click("cmdWrongPractise");
         VERIFY_ALL_NAMED(&form);
         QCOMPARE(spokenName(d.c<tk::Frame>("frPractice")), "Practice");
-        QCOMPARE(spokenName(d.c<tk::Image>("imgPracticeWord")), vocabulary::arabicWord(word));
-        QCOMPARE(spokenName(d.c<tk::Image>("imgPracticeClue")), vocabulary::cluePhrase(word));
+        QCOMPARE(spokenName(d.c<tk::Image>("imgPracticeWord")), vocabulary::wordReading(word));
+        QCOMPARE(spokenDescription(d.c<tk::Image>("imgPracticeWord")),
+                 vocabulary::arabicWord(word));
+        QCOMPARE(spokenName(d.c<tk::Image>("imgPracticeClue")), vocabulary::clueReading(word));
         QVERIFY(!spokenDescription(d.button("cmdPracticeNext")).isEmpty());
         for (int i = 0; i < 4; ++i) {
             auto* option = d.c<tk::OptionButton>("optPractice_" + QString::number(i));
@@ -178,6 +230,132 @@ private slots:
             d.type(Qt::Key_Tab, {});
             QCOMPARE(form.focusWidget()->objectName(), "optPractice_" + QString::number(i));
         }
+    }
+
+    void rolesAsAScreenReaderExpects_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        const QList<QPair<const char*, QAccessible::Role>> rows{
+            {"frmMainQuiz2", QAccessible::Window},
+            {"Frame1", QAccessible::Grouping},
+            {"frSetChange", QAccessible::Grouping},
+            {"frWrongAnswers", QAccessible::Grouping},
+            {"frPractice", QAccessible::Grouping},
+            {"OptionButton1_0", QAccessible::RadioButton},
+            {"optPractice_3", QAccessible::RadioButton},
+            {"cmdNext", QAccessible::Button},
+            {"lblQuestion", QAccessible::StaticText},
+            {"Image1", QAccessible::Graphic},
+            {"pbCurrentScore", QAccessible::ProgressBar},
+        };
+        for (const auto& [control, role] : rows) QTest::newRow(control) << control << int(role);
+    }
+    void rolesAsAScreenReaderExpects() {
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QuizDriver d;
+        frmMainQuiz2& form = d.open();
+        QWidget* w = control == form.objectName() ? &form : d.c<QWidget>(control);
+        QCOMPARE(int(node(w)->role()), role);
+    }
+
+    // Outlines are decoration: nothing of them is in the tree.
+    void decorationLeftOut() {
+        QuizDriver d;
+        frmMainQuiz2& form = d.open();
+        MessageBoxes boxes;
+        d.click("cmdContinue");
+        QAccessibleInterface* window = node(&form);
+        for (const char* name : {"Shape1", "shpClue2"})
+            QCOMPARE(window->indexOfChild(node(d.c<QWidget>(name))), -1);
+        QVERIFY(window->indexOfChild(node(d.c<QWidget>("Image1"))) >= 0);
+    }
+
+    // An option answers as a radio button of one group: checked is the one chosen.
+    void optionsCheckLikeRadioButtons() {
+        QuizDriver d;
+        d.open();
+        MessageBoxes boxes;
+        d.click("cmdContinue");
+        QAccessibleInterface* option = node(d.option(2));
+        QVERIFY(option->state().checkable);
+        QVERIFY(!option->state().checked);
+        QCOMPARE(option->actionInterface()->actionNames().first(),
+                 QAccessibleActionInterface::toggleAction());
+        act(d.option(2), QAccessibleActionInterface::toggleAction());
+        QVERIFY(option->state().checked);
+        QVERIFY(d.run().blnAnswered != 0);
+        for (int i : {0, 1, 3}) QVERIFY(!node(d.option(i))->state().checked);
+    }
+
+    // What lies beneath a panel is neither shown to a screen reader nor acts
+    // for one, as it does not for the mouse and keys.
+    void nothingBeneathAPanelReachable() {
+        QuizDriver d;
+        frmMainQuiz2& form = d.open();
+        MessageBoxes boxes;
+        QCOMPARE(reachableBeneathPanels(&form), QStringList());
+        QVERIFY(!reachable(&form).contains(d.button("cmdNext")));
+        act(d.button("cmdNext"), QAccessibleActionInterface::pressAction());
+        QCOMPARE(boxes.count(), 0);
+
+        d.click("cmdContinue");
+        QVERIFY(reachable(&form).contains(d.button("cmdNext")));
+        while (!d.shown("frSetChange")) {
+            d.clickOption(d.correctIndex());
+            d.click("cmdNext");
+        }
+        QCOMPARE(reachableBeneathPanels(&form), QStringList());
+        QVERIFY(reachable(&form).contains(d.label("lblSetFinish")));
+        const quiz::RunState before = d.run();
+        // A toggle on a covered option and a press on the covered Next change nothing.
+        act(d.option(d.correctIndex()), QAccessibleActionInterface::toggleAction());
+        act(d.button("cmdNext"), QAccessibleActionInterface::pressAction());
+        QCOMPARE(d.run().lngScore, before.lngScore);
+        QCOMPARE(d.run().intCorrectCount, before.intCorrectCount);
+        QCOMPARE(d.run().lngQuestionIndex, before.lngQuestionIndex);
+        QVERIFY(d.shown("frSetChange"));
+
+        // The panel's own buttons act.
+        act(d.button("Command1"), QAccessibleActionInterface::pressAction());
+        QVERIFY(!d.shown("frSetChange"));
+        QCOMPARE(reachableBeneathPanels(&form), QStringList());
+        QVERIFY(reachable(&form).contains(d.option(0)));
+    }
+
+    void wordListPageReadRowByRow() {
+        GameSession game;
+        click(tk::Forms::get<frmStart>().control<tk::CommandButton>("cmdLessons"));
+        frmLessons& lessons = tk::Forms::get<frmLessons>();
+        click(lessons.control<tk::CommandButton>("cmdNextLesson"));
+        auto* page = lessons.control<tk::PictureBox>("picLessons");
+        QAccessibleInterface* list = node(page);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->text(QAccessible::Name), wordlists::listPageName(2));
+        // List 2 holds words 13 to 19, each a row with its meaning and count.
+        QCOMPARE(list->childCount(), 7);
+        const QString first = list->child(0)->text(QAccessible::Name);
+        QVERIFY2(first.contains("; he;") && first.contains("481 times"), qPrintable(first));
+        QVERIFY2(first.contains("masculine singular"), qPrintable(first));
+        QCOMPARE(list->child(0)->role(), QAccessible::ListItem);
+        QVERIFY(list->child(6)->text(QAccessible::Name).contains("; she;"));
+
+        // Up and Down walk the rows while the page has the focus; ends stop.
+        page->setFocus();
+        QTRY_VERIFY(page->hasFocus());
+        QVERIFY(list->child(0)->state().focused);
+        QTest::keyClick(page, Qt::Key_Up);
+        QVERIFY(list->child(0)->state().focused);
+        for (int i = 0; i < 9; ++i) QTest::keyClick(page, Qt::Key_Down);
+        QVERIFY(list->child(6)->state().focused);
+        QVERIFY(!list->child(0)->state().focused);
+        QTest::keyClick(page, Qt::Key_Home);
+        QVERIFY(list->child(0)->state().focused);
+
+        // The next page brings its own rows.
+        click(lessons.control<tk::CommandButton>("cmdNextLesson"));
+        QCOMPARE(list->childCount(), int(wordlists::listPageLines(3).size()));
+        QCOMPARE(list->child(0)->text(QAccessible::Name), wordlists::listPageLines(3).first());
     }
 
     void wordListWindowBrowseAndQuiz() {
@@ -199,7 +377,7 @@ private slots:
         click(lessons.control<tk::CommandButton>("cmdLessonQuiz"));
         VERIFY_ALL_NAMED(&lessons);
         // List 4 starts at word 28.
-        QCOMPARE(spokenName(lessons.control<tk::Image>("Image1")), vocabulary::arabicWord(28));
+        QCOMPARE(spokenName(lessons.control<tk::Image>("Image1")), vocabulary::wordReading(28));
         for (int i = 0; i < 4; ++i) {
             auto* option = lessons.control<tk::OptionButton>("OptionButton1_" + QString::number(i));
             QVERIFY(!option->caption().isEmpty());

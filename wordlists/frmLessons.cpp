@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wordlists/frmLessons.h"
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/MsgBox.h"
 #include "toolkit/Palette.h"
 #include "toolkit/Twips.h"
+#include "wordlists/ListPageLines.h"
 #include "wordlists/ListPageName.h"
 #include "wordlists/ListRanges.h"
 #include "wordlists/frmLessonsDesign.h"
@@ -35,6 +37,7 @@ frmLessons::frmLessons()
     }
     // The stored page is an edition of list 1.
     picLessons->setAccessibleName(wordlists::listPageName(1));
+    picLessons->setLines(wordlists::listPageLines(1));
 }
 
 void frmLessons::Form_Load() {
@@ -65,9 +68,12 @@ void frmLessons::showBrowseView() {
 void frmLessons::showLessonPage() {
     picLessons->setPicture(imgLessons_.ListImages(intLessonNo),
                            wordlists::listPageName(intLessonNo));
+    picLessons->setLines(wordlists::listPageLines(intLessonNo));
     tk::setLeft(picLessons, kPageLeft);
     tk::setTop(picLessons, kPageTop);
     Label1->setCaption(QStringLiteral("Word List # %1").arg(intLessonNo));
+    tk::announce(this,
+                 tk::sentences(QStringList{picLessons->accessibleName()} + picLessons->lines()));
 }
 
 void frmLessons::cmdNextLesson_Click() {

@@ -59,6 +59,7 @@ private:
     void cmdNext_Click();
     void OptionButton1_Click(int index);
     void presentQuestion();
+    void announceQuestion(const QString& before);
     bool anyOptionSelected() const;
     bool answerKey(QChar typed);
 

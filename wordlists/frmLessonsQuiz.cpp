@@ -3,6 +3,7 @@
 // screen, in word-number order, unscored.
 #include <QKeyEvent>
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/AnswerKeys.h"
 #include "toolkit/AnswerMarks.h"
 #include "toolkit/MsgBox.h"
@@ -36,6 +37,15 @@ void frmLessons::cmdLessonQuiz_Click() {
     Random::RandomizeFromTimer();
     presentQuestion();
     cmdBackToLessons->setVisible(true);
+    announceQuestion(Label1->caption());
+}
+
+// The question as a screen reader says it, after what else is new on screen.
+void frmLessons::announceQuestion(const QString& before) {
+    // presentQuestion has moved intWordNo on past the word it put up.
+    QStringList spoken{before, lblQuestion->caption(), vocabulary::wordReading(intWordNo - 1)};
+    for (const tk::OptionButton* option : OptionButton1) spoken << option->caption();
+    tk::announce(this, tk::sentences(spoken));
 }
 
 void frmLessons::presentQuestion() {
@@ -49,7 +59,8 @@ void frmLessons::presentQuestion() {
 
     // Centred for every question: a wide picture drawn from a narrow one's left
     // edge would run off the window.
-    Image1->setPicture(wordPictures_().ListImages(w), vocabulary::arabicWord(w));
+    Image1->setPicture(wordPictures_().ListImages(w), vocabulary::wordReading(w),
+                       vocabulary::arabicWord(w));
     tk::setLeft(Image1,
                 static_cast<float>(Width()) / 2.0f - static_cast<float>(tk::Width(Image1)) / 2.0f);
 
@@ -67,9 +78,12 @@ void frmLessons::presentQuestion() {
 
 void frmLessons::OptionButton1_Click(int index) {
     blnAnswered = true;
-    tk::markAnswer(OptionButton1[index], OptionButton1[intCorrectOption], vocabulary::rightMark(),
-                   vocabulary::wrongMark());
+    const bool right = tk::markAnswer(OptionButton1[index], OptionButton1[intCorrectOption],
+                                      vocabulary::rightMark(), vocabulary::wrongMark());
     for (tk::OptionButton* option : OptionButton1) option->setEnabled(false);
+    QStringList spoken{OptionButton1[index]->caption()};
+    if (!right) spoken << OptionButton1[intCorrectOption]->caption();
+    tk::announce(this, tk::sentences(spoken));
 }
 
 bool frmLessons::anyOptionSelected() const {
@@ -89,6 +103,7 @@ void frmLessons::cmdNext_Click() {
         return;
     }
     presentQuestion();
+    announceQuestion({});
 }
 
 // The quiz window's keys work here too, from whichever control has the focus:
