@@ -33,10 +33,14 @@ bool namesRow(const vocabulary::ArabicRow& row) {
     return !row.formCounts.isEmpty();
 }
 
+// Lines break only between names: a name's words and its count are held
+// together by no-break spaces.
 QString namesWithCounts(const vocabulary::ArabicRow& row) {
+    const QChar together(0x00A0);
     QStringList named;
     for (int f = 0; f < int(row.forms.size()); ++f)
-        named << QStringLiteral("%1 %2").arg(row.forms[f]).arg(row.formCounts[f]);
+        named << QString(row.forms[f]).replace(QLatin1Char(' '), together) + together +
+                     QString::number(row.formCounts[f]);
     return named.join(QStringLiteral("\u060C "));
 }
 
