@@ -241,6 +241,9 @@ private slots:
         QCOMPARE(row(69).clue, row(67).clue);
     }
 
+    // Each part is whole words of its verse: it neither starts nor ends
+    // inside a word, so the pause mark that a last word carries in the verse
+    // is quoted with it.
     void quotationsStandInTheirVerse() {
         for (const vocabulary::ArabicRow& row : rows_) {
             if (!row.fromQuran()) continue;
@@ -252,6 +255,16 @@ private slots:
                          qPrintable(QString("word %1: \"%2\" is not in %3")
                                         .arg(row.number)
                                         .arg(part, row.ref)));
+                bool whole = false;
+                for (qsizetype at = verse.indexOf(part); at >= 0 && !whole;
+                     at = verse.indexOf(part, at + 1)) {
+                    const qsizetype end = at + part.size();
+                    whole = (at == 0 || verse[at - 1] == ' ') &&
+                            (end == verse.size() || verse[end] == ' ');
+                }
+                QVERIFY2(whole, qPrintable(QString("word %1: \"%2\" cuts a word of %3")
+                                               .arg(row.number)
+                                               .arg(part, row.ref)));
             }
         }
     }
