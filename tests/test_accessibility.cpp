@@ -127,6 +127,12 @@ private slots:
         QCOMPARE(vocabulary::arabicWord(123).isEmpty(), false);
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, vocabulary::arabicWord(0));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, vocabulary::cluePhrase(124));
+        // Its reading for an English voice, joined as an English voice pauses.
+        QCOMPARE(vocabulary::wordReading(100), QStringLiteral("fa'ala, yaf'alu, if'al, fi'lun"));
+        // The names of a list without the counts that only the word-list page shows.
+        QCOMPARE(vocabulary::wordReading(69), QStringLiteral("'ibraahiimu, muusaa, haaruunu"));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, vocabulary::wordReading(0));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, vocabulary::wordReading(124));
     }
 
     void listPageNames() {

@@ -47,6 +47,52 @@ bool inOrderWithin(const QString& needle, const QString& hay) {
     return true;
 }
 
+// The consonants of an Arabic form as the reading column spells them: the
+// carriers of long vowels, w and y are left out, a shadda doubles its letter,
+// tanwin is n, and a lam without a vowel of its own before a doubled letter is
+// the article merged into that letter. Letters with no rule go to `unknown`.
+QString consonantsOf(const QString& arabic, QString& unknown) {
+    static const QHash<QChar, QString> kLatin = [] {
+        const QStringList pairs =
+            QStringLiteral(
+                "ب b,ت t,ث th,ج j,ح h,خ kh,د d,ذ dh,ر r,ز z,س s,ش sh,ص s,ض d,ط t,"
+                "ظ z,ع ',غ gh,ف f,ق q,ك k,ل l,م m,ن n,ه h,ة t,ء ',أ ',إ ',ؤ ',ئ ',آ '")
+                .split(',');
+        QHash<QChar, QString> latin;
+        for (const QString& pair : pairs) latin.insert(pair[0], pair.mid(2));
+        return latin;
+    }();
+    const auto doubled = [&arabic](int letter) {
+        for (int at = letter + 1;
+             at < arabic.size() && arabic[at].category() == QChar::Mark_NonSpacing; ++at)
+            if (arabic[at] == QChar(0x0651)) return true;
+        return false;
+    };
+    QString out;
+    for (int i = 0; i < arabic.size(); ++i) {
+        const QChar c = arabic[i];
+        if (c >= QChar(0x064B) && c <= QChar(0x064D)) out += 'n';
+        if (c.category() != QChar::Letter_Other ||
+            QStringLiteral("\u0627\u0671\u0649\u0648\u064A").contains(c))
+            continue;
+        if (!kLatin.contains(c)) {
+            unknown += c;
+            continue;
+        }
+        const bool merged = c == QChar(0x0644) && i + 1 < arabic.size() &&
+                            arabic[i + 1].category() == QChar::Letter_Other && doubled(i + 1);
+        if (!merged) out += kLatin.value(c).repeated(doubled(i) ? 2 : 1);
+    }
+    return out;
+}
+
+QString consonantsOfReading(const QString& reading) {
+    QString out;
+    for (const QChar c : reading)
+        if (!QStringLiteral("aiuwy ").contains(c)) out += c;
+    return out;
+}
+
 bool isWordEnd(const QString& text, int at) {
     while (at < text.size() && (text[at] == QChar(0x060C) || text[at] == QChar(0x061F))) ++at;
     return at == text.size() || text[at] == QLatin1Char(' ');
@@ -112,6 +158,81 @@ private slots:
                 QVERIFY2(row.forms.size() >= 2, qPrintable(QString::number(row.number)));
     }
 
+    // Letters of the scheme and apostrophes, in words joined by single
+    // blanks; no vowel written three times; no word that a voice reads as a
+    // Roman number.
+    void readingsKeepToTheirScheme() {
+        static const QRegularExpression form(
+            QStringLiteral("^[abdfghijklmnqrstuwyz']+( [abdfghijklmnqrstuwyz']+)*$"));
+        static const QRegularExpression tripled(QStringLiteral("aaa|iii|uuu|''"));
+        for (const vocabulary::ArabicRow& row : rows_) {
+            for (const QString& reading : row.readings) {
+                const QString where = QString("word %1: \"%2\"").arg(row.number).arg(reading);
+                QVERIFY2(form.match(reading).hasMatch(), qPrintable(where + " leaves the scheme"));
+                QVERIFY2(!tripled.match(reading).hasMatch(), qPrintable(where));
+                for (const QString& word : reading.split(' '))
+                    QVERIFY2(word.count('i') != word.size(),
+                             qPrintable(where + " reads as a number"));
+            }
+        }
+    }
+
+    // Each reading spells the consonants its Arabic writes, so a dropped
+    // hamza, an s for sh or a lost doubling shows.
+    void readingsSpellTheirWordsConsonants() {
+        for (const vocabulary::ArabicRow& row : rows_) {
+            for (int f = 0; f < row.forms.size(); ++f) {
+                QString unknown;
+                const QString written = consonantsOf(row.forms[f], unknown);
+                const QString read = consonantsOfReading(row.readings[f]);
+                QVERIFY2(unknown.isEmpty(), qPrintable("no rule for " + unknown));
+                QVERIFY2(written == read,
+                         qPrintable(QString("word %1: %2 writes %3, %4 reads %5")
+                                        .arg(row.number)
+                                        .arg(row.forms[f], written, row.readings[f], read)));
+            }
+        }
+    }
+
+    // A reading is a sound, never a translation: no word of the meaning the
+    // quiz asks for stands in it.
+    void readingsNeverGiveTheMeaningAway() {
+        const auto wordsOf = [](QString text) {
+            text = text.toLower().replace(QChar(0x2019), QLatin1Char('\''));
+            return text.split(QRegularExpression(QStringLiteral("[^a-z']+")), Qt::SkipEmptyParts);
+        };
+        for (const vocabulary::ArabicRow& row : rows_) {
+            const QStringList said = wordsOf(row.readings.join(' '));
+            const QString meaning = QString::fromUtf8(vocabulary::builtInWord(row.number).meaning);
+            for (const QString& meant : wordsOf(meaning))
+                QVERIFY2(!said.contains(meant),
+                         qPrintable(QString("word %1 says \"%2\"").arg(row.number).arg(meant)));
+        }
+    }
+
+    void readingsOfChosenWords_data() {
+        QTest::addColumn<int>("word");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("long vowel") << 1 << "laa";
+        QTest::newRow("waw written, not said") << 10 << "'ulaa'ika";
+        QTest::newRow("lone ending") << 24 << "iy";
+        QTest::newRow("two forms, one of two words") << 49 << "yaa | yaa 'ayyuhaa";
+        QTest::newRow("article merged") << 55 << "arrahmaanu";
+        QTest::newRow("hamza with madda") << 62 << "qur'aanun";
+        QTest::newRow("names without their counts")
+            << 67
+            << "'aadamu | 'idriisu | nuuhun | shu'aybun | dhul kifli | 'ilyaasu | alyasa'u | "
+               "yuunusu | zakariyyaa | yahyaa | 'iisaa | muhammadun";
+        QTest::newRow("article before a hamza") << 72 << "al'aakhiratu";
+        QTest::newRow("ayn and hamza") << 121 << "da'aa | yad'uu | ud'u | du'aa'un";
+    }
+
+    void readingsOfChosenWords() {
+        QFETCH(int, word);
+        QFETCH(QString, reading);
+        QCOMPARE(row(word).readings.join(" | "), reading);
+    }
+
     void hintsStandExactlyWhereTheyBelong() {
         const QList<int> hintWords{3, 67, 68, 69, 71, 100, 120};
         for (const vocabulary::ArabicRow& row : rows_)
@@ -120,6 +241,9 @@ private slots:
         QCOMPARE(row(69).clue, row(67).clue);
     }
 
+    // Each part is whole words of its verse: it neither starts nor ends
+    // inside a word, so the pause mark that a last word carries in the verse
+    // is quoted with it.
     void quotationsStandInTheirVerse() {
         for (const vocabulary::ArabicRow& row : rows_) {
             if (!row.fromQuran()) continue;
@@ -131,6 +255,16 @@ private slots:
                          qPrintable(QString("word %1: \"%2\" is not in %3")
                                         .arg(row.number)
                                         .arg(part, row.ref)));
+                bool whole = false;
+                for (qsizetype at = verse.indexOf(part); at >= 0 && !whole;
+                     at = verse.indexOf(part, at + 1)) {
+                    const qsizetype end = at + part.size();
+                    whole = (at == 0 || verse[at - 1] == ' ') &&
+                            (end == verse.size() || verse[end] == ' ');
+                }
+                QVERIFY2(whole, qPrintable(QString("word %1: \"%2\" cuts a word of %3")
+                                               .arg(row.number)
+                                               .arg(part, row.ref)));
             }
         }
     }
@@ -263,45 +397,61 @@ private slots:
         QTest::addColumn<QString>("fault");
         const QString lam = QStringLiteral("\u0644\u064E\u0627");
         QTest::newRow("brace inside a word")
-            << "1\t" + lam + "\t-\tquran\t1:1\t\u0628{\u0633\u0645}"
+            << "1\t" + lam + "\tlaa\t-\tquran\t1:1\t\u0628{\u0633\u0645}"
             << "inside a word";
         QTest::newRow("brace closed inside a word")
-            << "1\t" + lam + "\t-\tquran\t1:1\t{\u0628}\u0633\u0645"
+            << "1\t" + lam + "\tlaa\t-\tquran\t1:1\t{\u0628}\u0633\u0645"
             << "closes inside a word";
-        QTest::newRow("never closed") << "1\t" + lam + "\t-\tquran\t1:1\t{\u0628\u0633\u0645"
+        QTest::newRow("never closed") << "1\t" + lam + "\tlaa\t-\tquran\t1:1\t{\u0628\u0633\u0645"
                                       << "never closed";
-        QTest::newRow("Arabic clue unmarked") << "1\t" + lam + "\t-\tprayer\t-\t\u0628\u0633\u0645"
-                                              << "marks its word";
-        QTest::newRow("hint marked") << "1\t" + lam + "\t-\thint\t-\t{no}"
+        QTest::newRow("Arabic clue unmarked")
+            << "1\t" + lam + "\tlaa\t-\tprayer\t-\t\u0628\u0633\u0645"
+            << "marks its word";
+        QTest::newRow("hint marked") << "1\t" + lam + "\tlaa\t-\thint\t-\t{no}"
                                      << "marks its word";
         QTest::newRow("two sources, one text")
-            << "1\t" + lam + "\t-\tsaying+quran\t1:1\t{\u0628\u0633\u0645}"
+            << "1\t" + lam + "\tlaa\t-\tsaying+quran\t1:1\t{\u0628\u0633\u0645}"
             << "one source for each";
-        QTest::newRow("a count for some names") << "1\t" + lam + " (3) | " + lam + "\t-\thint\t-\tx"
-                                                << "not for all";
-        QTest::newRow("unknown source") << "1\t" + lam + "\t-\tpoem\t-\t{\u0628}"
+        QTest::newRow("a count for some names")
+            << "1\t" + lam + " (3) | " + lam + "\tlaa | laa\t-\thint\t-\tx"
+            << "not for all";
+        QTest::newRow("unknown source") << "1\t" + lam + "\tlaa\t-\tpoem\t-\t{\u0628}"
                                         << "unknown source";
         // Two names, the second counted and the first followed by `count`.
         const auto countedAs = [&lam](const QString& count) {
-            return "1\t" + lam + count + " | " + lam + " (2)\t-\thint\t-\tx";
+            return "1\t" + lam + count + " | " + lam + " (2)\tlaa | laa (2)\t-\thint\t-\tx";
         };
         QTest::newRow("count with no blank before it") << countedAs("(3)") << "not for all";
         QTest::newRow("count that is no number") << countedAs(" (3a)") << "not for all";
         QTest::newRow("count with a blank inside its brackets")
             << countedAs(" ( 3)") << "not for all";
         QTest::newRow("count in Arabic-Indic digits") << countedAs(" (\u0663)") << "not for all";
-        QTest::newRow("count with no name") << "1\t(3) | " + lam + " (2)\t-\thint\t-\tx"
-                                            << "not for all";
+        QTest::newRow("count with no name")
+            << "1\t(3) | " + lam + " (2)\tlaa | laa (2)\t-\thint\t-\tx"
+            << "not for all";
+        QTest::newRow("a column missing") << "1\t" + lam + "\t-\thint\t-\tno"
+                                          << "expected 7 columns";
+        QTest::newRow("reading left empty") << "1\t" + lam + "\t\t-\thint\t-\tno"
+                                            << "empty reading";
+        QTest::newRow("reading of fewer forms")
+            << "1\t" + lam + " | " + lam + "\tlaa\t-\thint\t-\tno"
+            << "other forms or counts";
+        QTest::newRow("reading with another count")
+            << "1\t" + lam + " (3) | " + lam + " (2)\tlaa (3) | laa (4)\t-\thint\t-\tno"
+            << "other forms or counts";
+        QTest::newRow("reading with no count")
+            << "1\t" + lam + " (3) | " + lam + " (2)\tlaa | laa\t-\thint\t-\tno"
+            << "other forms or counts";
         // A quotation of the Qur'an given `ref` as its verse.
         const auto quotedAt = [&lam](const QString& ref) {
-            return "1\t" + lam + "\t-\tquran\t" + ref + "\t{\u0628\u0633\u0645}";
+            return "1\t" + lam + "\tlaa\t-\tquran\t" + ref + "\t{\u0628\u0633\u0645}";
         };
         QTest::newRow("verse with no chapter") << quotedAt(":5") << "needs chapter:verse";
         QTest::newRow("verse of three parts") << quotedAt("1:2:3") << "needs chapter:verse";
         QTest::newRow("verse of four digits") << quotedAt("1:1000") << "needs chapter:verse";
         QTest::newRow("quotation with no verse") << quotedAt("-") << "needs chapter:verse";
         QTest::newRow("prayer with a verse")
-            << "1\t" + lam + "\t-\tprayer\t2:255\t{\u0628\u0633\u0645}"
+            << "1\t" + lam + "\tlaa\t-\tprayer\t2:255\t{\u0628\u0633\u0645}"
             << "needs chapter:verse";
     }
 

@@ -101,8 +101,8 @@ std::vector<ArabicRow> readArabicContent(const QString& path) {
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
         if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
         const QStringList cols = line.split(QLatin1Char('\t'));
-        if (cols.size() != 6)
-            fail(path, i + 1, QStringLiteral("expected 6 columns, found %1").arg(cols.size()));
+        if (cols.size() != 7)
+            fail(path, i + 1, QStringLiteral("expected 7 columns, found %1").arg(cols.size()));
         ArabicRow row;
         bool ok = false;
         row.number = cols[0].trimmed().toInt(&ok);
@@ -117,13 +117,23 @@ std::vector<ArabicRow> readArabicContent(const QString& path) {
         }
         if (!row.formCounts.isEmpty() && row.formCounts.size() != row.forms.size())
             fail(path, i + 1, "a count for some names but not for all");
-        row.signs = cols[2].trimmed() == QLatin1String("-") ? QString() : cols[2].trimmed();
-        row.sources = cols[3].trimmed().split(QLatin1Char('+'));
+        QList<int> readingCounts;
+        for (const QString& field : cols[2].split(QStringLiteral(" | "))) {
+            QString reading = field.trimmed();
+            int count = 0;
+            if (splitCount(reading, count)) readingCounts << count;
+            if (reading.isEmpty()) fail(path, i + 1, "empty reading");
+            row.readings << reading;
+        }
+        if (row.readings.size() != row.forms.size() || readingCounts != row.formCounts)
+            fail(path, i + 1, "the reading has other forms or counts than the word");
+        row.signs = cols[3].trimmed() == QLatin1String("-") ? QString() : cols[3].trimmed();
+        row.sources = cols[4].trimmed().split(QLatin1Char('+'));
         for (const QString& source : row.sources)
             if (!kSources.contains(source)) fail(path, i + 1, "unknown source " + source);
-        row.ref = cols[4].trimmed() == QLatin1String("-") ? QString() : cols[4].trimmed();
+        row.ref = cols[5].trimmed() == QLatin1String("-") ? QString() : cols[5].trimmed();
         QString error;
-        row.clue = unmark(cols[5].trimmed(), row.taught, error);
+        row.clue = unmark(cols[6].trimmed(), row.taught, error);
         if (!error.isEmpty()) fail(path, i + 1, error);
         if (row.clue.isEmpty()) fail(path, i + 1, "empty clue");
         if (row.sources.size() > 1) {

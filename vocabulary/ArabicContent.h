@@ -19,6 +19,7 @@ struct ArabicRow {
     int number = 0;
     QStringList forms;       // the word, or a verb's related forms, in reading order
     QList<int> formCounts;   // each form's occurrences where the row lists names; else empty
+    QStringList readings;    // each form in Latin letters, as an English voice can say it
     QString signs;           // "mg sg" and the like; empty where none applies
     QStringList sources;     // quran, prayer, saying, examples or hint, one per clue part
     QString ref;             // chapter:verse of the quran part of a clue, else empty

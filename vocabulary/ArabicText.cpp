@@ -18,6 +18,7 @@ namespace {
 
 struct ArabicEntry {
     QString word;
+    QString reading;
     QString clue;
 };
 
@@ -25,7 +26,8 @@ std::vector<ArabicEntry> readEntries() {
     initVocabularyResource();
     std::vector<ArabicEntry> entries;
     for (const ArabicRow& row : readArabicContent(QStringLiteral(":/vocabulary/arabic.tsv")))
-        entries.push_back({row.forms.join(QStringLiteral("\u060C ")), row.clue});
+        entries.push_back({row.forms.join(QStringLiteral("\u060C ")),
+                           row.readings.join(QStringLiteral(", ")), row.clue});
     return entries;
 }
 
@@ -41,6 +43,10 @@ const ArabicEntry& entry(int n) {
 
 QString arabicWord(int n) {
     return entry(n).word;
+}
+
+QString wordReading(int n) {
+    return entry(n).reading;
 }
 
 QString cluePhrase(int n) {

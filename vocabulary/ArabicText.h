@@ -12,6 +12,11 @@ namespace vocabulary {
 // comma. Throws std::out_of_range for any other n.
 QString arabicWord(int n);
 
+// Word n as an English voice can read it aloud, in the Latin letters of the
+// content file's reading column; forms joined by an English comma. Throws
+// std::out_of_range like arabicWord.
+QString wordReading(int n);
+
 // The phrase of word n's clue picture: a quotation in Arabic, or the English
 // hint for the few words that have no quotation.
 QString cluePhrase(int n);

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kBandHeight = 26;
 constexpr int kHeaderHeight = 16;
+// Room for a heading of two lines, as "Verbal noun" takes over its narrow column.
+constexpr int kTallHeaderHeight = 27;
 constexpr int kCellPad = 3;
 // The smallest sizes at which each kind of text on a page reads at scale 1.
 constexpr int kEnglishFloor = 9, kMeaningFloor = 9, kExampleFloor = 14, kWordFloor = 14,
@@ -33,10 +35,14 @@ bool namesRow(const vocabulary::ArabicRow& row) {
     return !row.formCounts.isEmpty();
 }
 
+// Lines break only between names: a name's words and its count are held
+// together by no-break spaces.
 QString namesWithCounts(const vocabulary::ArabicRow& row) {
+    const QChar together(0x00A0);
     QStringList named;
     for (int f = 0; f < int(row.forms.size()); ++f)
-        named << QStringLiteral("%1 %2").arg(row.forms[f]).arg(row.formCounts[f]);
+        named << QString(row.forms[f]).replace(QLatin1Char(' '), together) + together +
+                     QString::number(row.formCounts[f]);
     return named.join(QStringLiteral("\u060C "));
 }
 
@@ -156,6 +162,14 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
     const wordlists::ListRange list = wordlists::listRange(number);
     const int forms = mostForms(list, rows);
     const Columns cols = columnsFor(size.width(), forms);
+    // Only verbs have four forms: past, present, imperative and verbal noun.
+    // The verbal noun, a verb's last form, takes the last column of its own,
+    // so that a verb without an imperative leaves that column empty.
+    const bool verbs = forms == 4;
+    const auto slotOf = [&](const vocabulary::ArabicRow& row, int f) {
+        return verbs && f == int(row.forms.size()) - 1 ? forms - 1 : f;
+    };
+    const int headerHeight = verbs ? kTallHeaderHeight : kHeaderHeight;
 
     QImage page(size * scale, QImage::Format_RGB32);
     page.setDevicePixelRatio(scale);
@@ -187,19 +201,28 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
     };
 
     const int tableTop = kBandHeight;
-    p.fillRect(QRect(0, tableTop, size.width(), kHeaderHeight), edition.header);
+    p.fillRect(QRect(0, tableTop, size.width(), headerHeight), edition.header);
     const char* const headings[] = {"Example (English)",
                                     "Example (Arabic)",
                                     "Meaning",
                                     "Signs",
                                     forms > 1 ? "Word and its forms" : "Word",
                                     "Count"};
-    for (int i = 0; i < 6; ++i)
-        drawFitted(p, cell(i, tableTop, kHeaderHeight), QString::fromLatin1(headings[i]),
-                   {edition.latin, 10, true, false, false, Qt::AlignHCenter, edition.headerText});
+    const TextStyle headingStyle{edition.latin,     10, true, false, false, Qt::AlignHCenter,
+                                 edition.headerText};
+    const qreal sub = qreal(cols.word) / forms;
+    for (int i = 0; i < 6; ++i) {
+        QRectF box = cell(i, tableTop, headerHeight);
+        if (i == 4 && verbs) {
+            box.setLeft(edges[4] + sub + kCellPad);
+            drawFitted(p, QRectF(edges[4] + kCellPad, box.top(), sub - 2 * kCellPad, box.height()),
+                       QStringLiteral("Verbal noun"), headingStyle);
+        }
+        drawFitted(p, box, QString::fromLatin1(headings[i]), headingStyle);
+    }
 
     const int wordsOnPage = list.lastWord - list.firstWord + 1;
-    const int bodyTop = tableTop + kHeaderHeight;
+    const int bodyTop = tableTop + headerHeight;
     std::vector<int> weights;
     for (int i = 0; i < wordsOnPage; ++i) {
         const vocabulary::ArabicRow& row = rows[std::size_t(list.firstWord + i - 1)];
@@ -212,7 +235,6 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
                                  QColor(30, 30, 30)};
     const TextStyle meaningStyle{edition.latin,    12, true, false, false, Qt::AlignLeft,
                                  QColor(128, 0, 0)};
-    const qreal sub = qreal(cols.word) / forms;
     const auto rowFits = [&](int i, int h) {
         const int word = list.firstWord + i;
         const vocabulary::ArabicRow& row = rows[std::size_t(word - 1)];
@@ -310,8 +332,8 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
                 p, rowCell(3, i), row.signs,
                 {edition.latin, 11, false, true, false, Qt::AlignHCenter, QColor(0, 0, 128)});
             for (int f = 0; f < int(row.forms.size()); ++f)
-                drawScript(p, partBox(f, i), roomForMadda(row.forms[f]), fonts.arabic, wordPx,
-                           QColor(0, 0, 0), 1);
+                drawScript(p, partBox(slotOf(row, f), i), roomForMadda(row.forms[f]), fonts.arabic,
+                           wordPx, QColor(0, 0, 0), 1);
         }
         drawFitted(p, rowCell(5, i), QString::number(data.count),
                    {edition.latin, 12, true, false, false, Qt::AlignRight, QColor(0, 0, 0)});
@@ -326,10 +348,11 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
     if (scale > 1) p.translate(0.5, 0.5);
     p.setPen(edition.grid);
     for (int y : tops) p.drawLine(0, y, size.width() - 1, y);
-    // Column lines stop short of the middle of a row of names.
+    // Column lines stop short of the middle of a row of names; the dotted
+    // lines between a word's forms leave its heading whole.
     const auto columnLine = [&](int x, bool solid) {
         p.setPen(solid ? QPen(edition.grid) : QPen(edition.grid, 1, Qt::DotLine));
-        p.drawLine(x, tableTop, x, bodyTop);
+        if (solid) p.drawLine(x, tableTop, x, bodyTop);
         for (int i = 0; i < wordsOnPage; ++i) {
             const int top = tops[std::size_t(i)];
             const bool across =
@@ -338,7 +361,7 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
         }
     };
     for (int i = 1; i < 6; ++i) columnLine(edges[i], true);
-    for (int f = 1; f < forms; ++f) columnLine(edges[5] - int(f * sub), false);
+    for (int f = 1; f < forms; ++f) columnLine(edges[5] - int(f * sub), verbs && f == forms - 1);
     p.setPen(edition.headerText);
     p.drawRect(0, 0, size.width() - 1, size.height() - 1);
     p.end();
