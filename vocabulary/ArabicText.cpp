@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "vocabulary/ArabicContent.h"
 #include "vocabulary/WordData.h"
 
 // Q_INIT_RESOURCE must stand outside any namespace.
@@ -16,41 +15,41 @@ static void initVocabularyResource() {
 namespace vocabulary {
 namespace {
 
-struct ArabicEntry {
-    QString word;
-    QString reading;
-    QString clue;
-};
-
-std::vector<ArabicEntry> readEntries() {
-    initVocabularyResource();
-    std::vector<ArabicEntry> entries;
-    for (const ArabicRow& row : readArabicContent(QStringLiteral(":/vocabulary/arabic.tsv")))
-        entries.push_back({row.forms.join(QStringLiteral("\u060C ")),
-                           row.readings.join(QStringLiteral(", ")), row.clue});
-    return entries;
-}
-
-const ArabicEntry& entry(int n) {
-    static const std::vector<ArabicEntry> entries = readEntries();
-    if (n < 1 || n > kWordCount)
-        throw std::out_of_range("word number " + std::to_string(n) + " outside 1.." +
-                                std::to_string(kWordCount));
-    return entries[static_cast<std::size_t>(n - 1)];
+const std::vector<ArabicRow>& rows() {
+    static const std::vector<ArabicRow> content = [] {
+        initVocabularyResource();
+        return readArabicContent(QStringLiteral(":/vocabulary/arabic.tsv"));
+    }();
+    return content;
 }
 
 }  // namespace
 
+const ArabicRow& arabicRow(int n) {
+    if (n < 1 || n > kWordCount)
+        throw std::out_of_range("word number " + std::to_string(n) + " outside 1.." +
+                                std::to_string(kWordCount));
+    return rows()[static_cast<std::size_t>(n - 1)];
+}
+
 QString arabicWord(int n) {
-    return entry(n).word;
+    return arabicRow(n).forms.join(QStringLiteral("\u060C "));
 }
 
 QString wordReading(int n) {
-    return entry(n).reading;
+    return arabicRow(n).readings.join(QStringLiteral(", "));
 }
 
 QString cluePhrase(int n) {
-    return entry(n).clue;
+    return arabicRow(n).clue;
+}
+
+QString clueReading(int n) {
+    const ArabicRow& row = arabicRow(n);
+    if (row.isHint()) return row.clue;
+    return row.sources == QStringList{QStringLiteral("quran")}
+               ? QStringLiteral("A verse of the Quran with the word")
+               : QStringLiteral("An Arabic phrase with the word");
 }
 
 }  // namespace vocabulary
