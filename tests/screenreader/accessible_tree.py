@@ -63,10 +63,15 @@ def find(root, path):
 
 def reachable(root):
     """Every node a player reaches by review or by walking the tree: showing
-    and visible, with all its ancestors so, as (node, depth)."""
+    and visible, with all its ancestors so, as (node, depth). As Orca's
+    review does, a node of no size and no children is not on screen."""
+    def on_screen(node):
+        extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return extents.width or extents.height or node.childCount
+
     def visit(node, depth):
         for child in children(node):
-            if {"showing", "visible"} <= states(child):
+            if {"showing", "visible"} <= states(child) and on_screen(child):
                 yield child, depth
                 yield from visit(child, depth + 1)
     return list(visit(root, 0))

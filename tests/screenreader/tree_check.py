@@ -24,12 +24,16 @@ Place = namedtuple("Place", "what keys rows panel", defaults=(None,))
 
 PLAIN = {"showing", "visible", "sensitive"}
 BUTTON = ["Press", "SetFocus"]
+OPTION = ["Toggle", "SetFocus"]
+ABSENT = None  # a row whose control must not be in the tree at all
 START = "Who Wants to Perlitane?"
 QUIZ = "Zenthar Game"
+# Twelve answers, each followed by n, end the first set.
+A_SET = ["1", "n"] * 12
 
 PLACES = [
     Place("the start window", [], [
-        Row(START, "filler", PLAIN | {"active"}, set(), []),
+        Row(START, "frame", PLAIN | {"active"}, set(), []),
         Row(START + "/Game", "push button", PLAIN | {"focusable", "focused"}, set(), BUTTON),
         Row(START + "/Word Lists", "push button", PLAIN | {"focusable"}, {"focused"}, BUTTON),
         Row(START + "/Exit", "push button", PLAIN | {"focusable"}, {"focused"}, BUTTON),
@@ -37,27 +41,44 @@ PLACES = [
         Row(START + "/Course website", "text", PLAIN | {"focusable"}, {"focused"}, ["SetFocus"]),
     ]),
     Place("the quiz window on its instructions", ["Return"], [
-        Row(QUIZ, "filler", PLAIN | {"active"}, set(), []),
-        Row(QUIZ + "/Instructions", "frame", PLAIN, set(), []),
+        Row(QUIZ, "frame", PLAIN | {"active"}, set(), []),
+        Row(QUIZ + "/Instructions", "panel", PLAIN, set(), []),
         Row(QUIZ + "/Instructions/Instructions", "label", PLAIN, set(), []),
         Row(QUIZ + "/Instructions/Points to keep in mind before playing", "text",
             PLAIN | {"focusable"}, {"focused"}, ["SetFocus"]),
         Row(QUIZ + "/Instructions/Cancel", "push button", PLAIN | {"focusable"}, {"focused"}, BUTTON),
         Row(QUIZ + "/Instructions/Continue", "push button", PLAIN | {"focusable", "focused"}, set(),
             BUTTON),
-        Row(QUIZ + "/Score Summary", "frame", {"sensitive"}, {"showing", "visible"}, []),
-        Row(QUIZ + "/Wrong Answers", "frame", {"sensitive"}, {"showing", "visible"}, []),
-        Row(QUIZ + "/Practice", "frame", {"sensitive"}, {"showing", "visible"}, []),
-        # What the panel covers.
-        Row(QUIZ + "/1. *", "check box", PLAIN, {"focusable", "checked"}, ["Toggle"]),
-        Row(QUIZ + "/4. *", "check box", PLAIN, {"focusable", "checked"}, ["Toggle"]),
-        Row(QUIZ + "/Next", "push button", PLAIN, {"focusable", "focused"}, ["Press"]),
+        # Hidden panels, and what the shown one covers, are out of the tree.
+        Row(QUIZ + "/Score Summary", ABSENT, set(), set(), []),
+        Row(QUIZ + "/Practice", ABSENT, set(), set(), []),
+        Row(QUIZ + "/1. *", ABSENT, set(), set(), []),
+        Row(QUIZ + "/Next", ABSENT, set(), set(), []),
     ], panel=QUIZ + "/Instructions"),
+    Place("a question, after Continue and the box's OK", ["Return", "Return"], [
+        Row(QUIZ + "/Next", "push button", PLAIN | {"focusable", "focused"}, set(), BUTTON),
+        Row(QUIZ + "/1. *", "radio button", PLAIN | {"focusable"}, {"checked"}, OPTION),
+        Row(QUIZ + "/4. *", "radio button", PLAIN | {"focusable"}, {"checked"}, OPTION),
+        Row(QUIZ + "/Instructions", ABSENT, set(), set(), []),
+    ]),
+    Place("the first set's summary", A_SET, [
+        Row(QUIZ + "/Score Summary", "panel", PLAIN, set(), []),
+        Row(QUIZ + "/Score Summary/Continue", "push button", PLAIN | {"focusable", "focused"}, set(),
+            BUTTON),
+        Row(QUIZ + "/Score Summary/Mashallah!, you have completed Set # 1*", "label", PLAIN, set(),
+            []),
+        Row(QUIZ + "/1. *", ABSENT, set(), set(), []),
+        Row(QUIZ + "/Next", ABSENT, set(), set(), []),
+    ], panel=QUIZ + "/Score Summary"),
 ]
 
 
 def check(root, row):
-    nodes = accessible_tree.find_all(root, row.path)
+    # What was last announced may read like a control; it is no control.
+    nodes = [node for node in accessible_tree.find_all(root, row.path)
+             if node.getRoleName() != "notification"]
+    if row.role is ABSENT:
+        return f"{row.path}: in the tree, {len(nodes)} nodes" if nodes else None
     if len(nodes) != 1:
         return f"{row.path}: {len(nodes)} nodes"
     node = nodes[0]
@@ -99,6 +120,10 @@ def main(program):
                 print(accessible_tree.listing(accessible_tree.reachable_outside(game.app, place.panel)))
             for wrong in filter(None, (check(game.app, row) for row in place.rows)):
                 print(f"FAIL at {place.what!r}: {wrong}")
+                failed = True
+            beside = place.panel and accessible_tree.reachable_outside(game.app, place.panel)
+            if beside:
+                print(f"FAIL at {place.what!r}: reachable beside {place.panel}")
                 failed = True
             if failed:
                 return 1
