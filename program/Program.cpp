@@ -2,14 +2,13 @@
 #include "program/Program.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QPixmapCache>
 
 #include "program/FontWarmUp.h"
+#include "program/ProgramIcon.h"
 #include "program/Resources.h"
 #include "program/Ways.h"
 #include "start/frmStart.h"
-#include "toolkit/Picture.h"
 
 void startProgram() {
     initResources();
@@ -19,15 +18,7 @@ void startProgram() {
     // key of every entry it drops, and the memory crept with every reload at
     // any size of the cache; drawing those few small pieces again costs less.
     QPixmapCache::setCacheLimit(0);
-    QIcon icon;
-    const QString book = QStringLiteral(":/assets/book.ico");
-    for (const QPixmap& size : tk::loadPictures(book)) icon.addPixmap(size);
-    // Sharper screens ask for larger sizes, drawn for them; others never read them.
-    if (qApp->devicePixelRatio() > 1)
-        for (int scale : {2, 3})
-            for (const QPixmap& size : tk::loadPictures(tk::sourceAtScale(book, scale)))
-                icon.addPixmap(size);
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(programIcon());
     waitForFontWarmUp();
     frmStart& start = tk::Forms::get<frmStart>();
     start.centreOnScreen();

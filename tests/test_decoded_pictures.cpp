@@ -5,7 +5,9 @@
 #include <QIcon>
 #include <QResource>
 #include <QtTest>
+#include <algorithm>
 
+#include "program/ProgramIcon.h"
 #include "program/Resources.h"
 #include "support/TestMain.h"
 #include "toolkit/HandCursor.h"
@@ -110,17 +112,22 @@ private slots:
         QCOMPARE(tk::loadPicture(path).toImage(), once);
     }
 
-    // Every size of the program icon, as an icon reads them from its file.
-    void iconKeepsEverySize() {
-        const QString path = QStringLiteral(":/assets/book.ico");
-        QVERIFY(QResource(QStringLiteral(":/decoded") + path.mid(1)).isValid());
-        const QList<QPixmap> sizes = tk::loadPictures(path);
-        const QIcon fromFile(path);
-        QCOMPARE(sizes.size(), fromFile.availableSizes().size());
-        for (const QPixmap& size : sizes) {
-            QVERIFY(fromFile.availableSizes().contains(size.size()));
-            QCOMPARE(size.toImage().convertToFormat(QImage::Format_ARGB32),
-                     fromFile.pixmap(size.size()).toImage().convertToFormat(QImage::Format_ARGB32));
+    // The windows' icon is the menu's, at every size the menus get, each
+    // shown in place and pixel for pixel as its file decodes.
+    void windowIconIsTheMenuIconAtEverySize() {
+        const QIcon icon = programIcon();
+        QList<QSize> sizes = icon.availableSizes();
+        std::sort(sizes.begin(), sizes.end(),
+                  [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
+        QList<QSize> expected;
+        for (int n : {16, 22, 24, 32, 48, 64, 128, 256}) expected << QSize(n, n);
+        QCOMPARE(sizes, expected);
+        for (const QSize& size : expected) {
+            const QString path = QStringLiteral(":/assets/icons/zenthar-%1.png").arg(size.width());
+            QVERIFY2(QResource(QStringLiteral(":/decoded") + path.mid(1)).isValid(),
+                     qPrintable(path));
+            QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                     QImage(path).convertToFormat(QImage::Format_ARGB32));
         }
     }
 

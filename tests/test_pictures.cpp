@@ -340,7 +340,8 @@ private slots:
     // Every picture has a twin for screens of 2 and 3 device pixels to each of
     // ours: the same kind of file, exactly that many times the size, the same
     // see-through colour, and the same picture when shrunk back, so neither
-    // drifts from the other.
+    // drifts from the other. The program's icon needs none: it holds sizes up
+    // to 256 pixels itself.
     void sharperSources_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("scale");
@@ -348,7 +349,9 @@ private slots:
         int pictures = 0;
         while (it.hasNext()) {
             const QString path = it.next();
-            if (path.contains(QLatin1Char('@')) || path.endsWith(QLatin1String(".qrc"))) continue;
+            if (path.contains(QLatin1Char('@')) || path.endsWith(QLatin1String(".qrc")) ||
+                path.startsWith(QLatin1String(":/assets/icons/")))
+                continue;
             ++pictures;
             for (int scale : {2, 3})
                 QTest::addRow("%s@%dx", qPrintable(path), scale) << path << scale;
@@ -367,7 +370,7 @@ private slots:
         for (int i = 0; i < plain.size(); ++i) {
             QCOMPARE(sharp[i].size(), plain[i].size() * scale);
             QCOMPARE(fullyOpaque(sharp[i]), fullyOpaque(plain[i]));
-            // Icons are drawn pixel by pixel at each size; the rest, shrunk, lie
+            // The cursor is drawn pixel by pixel at each size; the rest, shrunk, lie
             // closer to their twin than their twin lies to itself moved by two pixels:
             // their edges are shaded at other steps, but nothing has moved or changed.
             if (path.endsWith(QLatin1String(".gif")) || path.endsWith(QLatin1String(".jpg"))) {
@@ -404,25 +407,6 @@ private slots:
             const QImage img = QImageReader(path).read();
             QCOMPARE(qAlpha(img.pixel(hotSpot)), 255);
             QCOMPARE(qAlpha(img.pixel(hotSpot - QPoint(0, 1))), 0);
-        }
-    }
-
-    void bookIcon() {
-        QImageReader reader(QStringLiteral(":/assets/book.ico"));
-        QCOMPARE(reader.imageCount(), 2);
-        QList<QSize> sizes;
-        for (int i = 0; i < 2; ++i) {
-            QVERIFY(reader.jumpToImage(i));
-            const QImage img = reader.read();
-            QVERIFY(!img.isNull());
-            sizes << img.size();
-            QVERIFY(colourCount(img) <= 17);  // 16 colours and see-through
-        }
-        QCOMPARE(sizes, (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
-        const QByteArray bytes = bytesOf(QStringLiteral(":/assets/book.ico"));
-        for (int entry = 0; entry < 2; ++entry) {
-            QCOMPARE(int(uchar(bytes[6 + 16 * entry + 2])), 16);  // colour count
-            QCOMPARE(int(uchar(bytes[6 + 16 * entry + 6])), 4);   // bits per pixel
         }
     }
 };

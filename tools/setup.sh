@@ -11,7 +11,7 @@ PACKAGES=(
   fonts-liberation2 fonts-hosny-amiri fonts-dejavu-core
   xvfb xauth openbox x11-utils x11-xserver-utils xdotool
   orca python3-pyatspi at-spi2-core dbus
-  dpkg-dev file
+  build-essential debhelper file lintian appstream desktop-file-utils
 )
 
 missing=()

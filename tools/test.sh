@@ -22,11 +22,8 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-# The Debian package, built as a release is, and its contents checked.
-# Only the program is built: packing must not wait for the tests and tools.
-cmake -S . -B build-pkg -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
-cmake --build build-pkg --target zenthar -j "$jobs"
-rm -f build-pkg/zenthar_*.deb
-(cd build-pkg && cpack -G DEB)
-bash tools/check-package.sh build-pkg/zenthar_*.deb
+# The Debian package, built from debian/ as the archive builds it (in
+# build-deb/, which keeps the package and the build's log), then checked with
+# lintian, appstreamcli and desktop-file-validate.
+deb="$(bash tools/build-deb.sh build-deb)"
+bash tools/check-package.sh "$deb"

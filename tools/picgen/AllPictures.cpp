@@ -98,14 +98,10 @@ void writeAllPictures(AssetWriter& writer, const std::vector<vocabulary::ArabicR
     }
     for (int scale : kScales)
         writer.write(atScale(QStringLiteral("hand.cur"), scale),
-                     encodeIconFile(true, {handCursor(scale)}));
-    for (int scale : kScales)
-        writer.write(atScale(QStringLiteral("book.ico"), scale),
-                     encodeIconFile(false, bookIcon(scale)));
-    // For the desktop's menus only: the program itself shows book.ico.
+                     encodeCursorFile({handCursor(scale)}));
+    // The desktop's menus and the program's windows show the same icon.
     for (int size : desktopIconSizes())
-        writer.writeUnlisted(QStringLiteral("icons/zenthar-%1.png").arg(size),
-                             png(desktopIcon(size)));
+        writer.write(QStringLiteral("icons/zenthar-%1.png").arg(size), png(desktopIcon(size)));
 }
 
 }  // namespace picgen

@@ -11,21 +11,12 @@ namespace picgen {
 AssetWriter::AssetWriter(const QString& outDir) : outDir_(outDir) {}
 
 void AssetWriter::write(const QString& name, const QByteArray& bytes) {
-    store(name, bytes);
-    names_ << name;
-}
-
-void AssetWriter::writeUnlisted(const QString& name, const QByteArray& bytes) {
-    store(name, bytes);
-    ++unlisted_;
-}
-
-void AssetWriter::store(const QString& name, const QByteArray& bytes) const {
     const QString path = QDir(outDir_).filePath(name);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + path.toStdString());
+    names_ << name;
 }
 
 // The pictures drawn for sharper screens go in a list of their own, so that

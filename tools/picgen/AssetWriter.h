@@ -14,20 +14,16 @@ public:
     explicit AssetWriter(const QString& outDir);
     // `name` is relative to the output folder, e.g. "words/001.gif".
     void write(const QString& name, const QByteArray& bytes);
-    // A file beside the pictures that is not built into the program.
-    void writeUnlisted(const QString& name, const QByteArray& bytes);
     // assets.qrc and assets-sharp.qrc (the pictures drawn at 2x and 3x),
     // naming every file written, each as ":/assets/<name>".
     void writeResourceList();
-    int fileCount() const { return int(names_.size()) + unlisted_; }
+    int fileCount() const { return int(names_.size()); }
 
 private:
-    void store(const QString& name, const QByteArray& bytes) const;
     static QByteArray resourceList(const QByteArray& files);
 
     QString outDir_;
     QStringList names_;
-    int unlisted_ = 0;
 };
 
 }  // namespace picgen

@@ -71,10 +71,10 @@ const QVector<QRgb>& sixteenColours() {
     return kColours;
 }
 
-QByteArray encodeIconFile(bool cursor, const std::vector<IconEntry>& entries) {
+QByteArray encodeCursorFile(const std::vector<IconEntry>& entries) {
     QByteArray out;
     put16(out, 0);
-    put16(out, cursor ? 2 : 1);
+    put16(out, 2);
     put16(out, int(entries.size()));
     std::vector<QByteArray> bitmaps;
     for (const IconEntry& e : entries) bitmaps.push_back(bitmap(e.image));
@@ -84,8 +84,8 @@ QByteArray encodeIconFile(bool cursor, const std::vector<IconEntry>& entries) {
         out.append(char(img.width() & 0xff)).append(char(img.height() & 0xff));
         out.append(char(16)).append('\0');
         // A cursor keeps its hot spot where an icon keeps planes and bit depth.
-        put16(out, cursor ? entries[i].hotSpot.x() : 1);
-        put16(out, cursor ? entries[i].hotSpot.y() : 4);
+        put16(out, entries[i].hotSpot.x());
+        put16(out, entries[i].hotSpot.y());
         put32(out, quint32(bitmaps[i].size()));
         put32(out, offset);
         offset += quint32(bitmaps[i].size());

@@ -17,8 +17,8 @@ struct IconEntry {
     QPoint hotSpot;  // cursors only
 };
 
-// Windows icon (.ico) or cursor (.cur) file with 4-bit images and a mask.
+// Windows cursor (.cur) file with 4-bit images and a mask.
 // Throws std::invalid_argument for a colour outside the palette.
-QByteArray encodeIconFile(bool cursor, const std::vector<IconEntry>& entries);
+QByteArray encodeCursorFile(const std::vector<IconEntry>& entries);
 
 }  // namespace picgen

@@ -217,9 +217,8 @@ void drawBook(QPainter& p) {
     p.drawLine(21, 8, 21, 29);
 }
 
-std::vector<IconEntry> bookIcon(int scale) {
-    if (scale == 1) return {{largeBook(32), {}}, {fromArt(kSmallBook, 16), {}}};
-    return {{largeBook(32 * scale), {}}, {largeBook(16 * scale), {}}};
+std::vector<IconEntry> bookIcon() {
+    return {{largeBook(32), {}}, {fromArt(kSmallBook, 16), {}}};
 }
 
 }  // namespace picgen

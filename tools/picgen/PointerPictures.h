@@ -17,8 +17,7 @@ IconEntry handCursor(int scale = 1);
 // The open book on a 32 x 32 grid, in the painter's own scale and render hints.
 void drawBook(QPainter& p);
 
-// The program's icon, an open book, at 32 x 32 and 16 x 16 in 16 colours, or
-// at `scale` times both.
-std::vector<IconEntry> bookIcon(int scale = 1);
+// The open book at 32 x 32 and 16 x 16 in 16 colours, drawn for those sizes.
+std::vector<IconEntry> bookIcon();
 
 }  // namespace picgen
