@@ -268,7 +268,7 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
                     englishStyle, kEnglishFloor))
             return false;
         if (!row.isHint() && scriptFitSize(inner(1, 2), forQuranFont(row.clue), fonts.quran,
-                                           kExampleFloor, 3) < kExampleFloor)
+                                           kExampleFloor, 3, row.taught) < kExampleFloor)
             return false;
         if (namesRow(row)) {
             QSizeF names = inner(1, 5);
@@ -347,7 +347,8 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
         englishPx = std::min(englishPx, drawFitted(p, rowCell(0, i), example, englishStyle));
         if (!row.isHint()) {
             const QString clue = forQuranFont(row.clue);
-            const int px = scriptFitSize(rowCell(1, i).size(), clue, fonts.quran, 20, 3);
+            const int px =
+                scriptFitSize(rowCell(1, i).size(), clue, fonts.quran, 20, 3, row.taught);
             drawScript(p, rowCell(1, i), clue, fonts.quran, px, QColor(0, 60, 20), 3, row.taught,
                        kGoldOnPaper);
             examplePx = std::min(examplePx, px);
