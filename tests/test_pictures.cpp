@@ -245,6 +245,27 @@ private slots:
         QCOMPARE(decode(cluePath(1), "gif").size(), QSize(123, 39));
     }
 
+    // The marked word is underlined in its gold as well as coloured, for the
+    // reader who cannot tell gold from white: a clue's lowest gold is a
+    // straight rule, not the tip of a letter.
+    void cluesUnderlineTheirWord() {
+        const QRgb gold = qRgb(226, 204, 110);
+        for (int k = 1; k <= 123; ++k) {
+            if (isHint(k)) continue;
+            const QImage img = decode(cluePath(k), "gif");
+            int lowest = -1;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (img.pixel(x, y) == gold) lowest = y;
+            int run = 0, longest = 0;
+            for (int x = 0; lowest >= 0 && x < img.width(); ++x) {
+                run = img.pixel(x, lowest) == gold ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            QVERIFY2(longest >= 6, qPrintable(QString("clue %1: %2 px").arg(k).arg(longest)));
+        }
+    }
+
     // Words 67 to 69 share their hint, so their clue pictures are one picture.
     void prophetsShareOneClue() {
         const QByteArray first = bytesOf(cluePath(67));

@@ -102,11 +102,11 @@ QImage scriptInk(const QSizeF& box, const QString& text, const QString& family, 
 }  // namespace
 
 int scriptFitSize(const QSizeF& box, const QString& text, const QString& family, int largestPx,
-                  int maxLines) {
+                  int maxLines, const QList<vocabulary::TextSpan>& marked) {
     if (text.trimmed().isEmpty()) return largestPx;
     for (int px = largestPx; px > kSmallestPx; --px) {
         bool fits = false;
-        scriptInk(box, text, family, px, maxLines, {}, fits);
+        scriptInk(box, text, family, px, maxLines, marked, fits);
         if (fits) return px;
     }
     return kSmallestPx;

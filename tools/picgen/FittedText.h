@@ -31,9 +31,10 @@ bool fitsAt(const QSizeF& box, const QString& text, const TextStyle& style, int 
 // room for stacked marks would leave the script needlessly small. The text
 // takes up to `maxLines` balanced lines.
 //
-// The largest pixel size up to largestPx at which the text fits the box.
+// The largest pixel size up to largestPx at which the text fits the box,
+// with the underlines of its `marked` stretches.
 int scriptFitSize(const QSizeF& box, const QString& text, const QString& family, int largestPx,
-                  int maxLines);
+                  int maxLines, const QList<vocabulary::TextSpan>& marked = {});
 // Draws the text centred in the box at that size, in the fewest lines that fit;
 // the `marked` stretches in `markColour`.
 void drawScript(QPainter& painter, const QRectF& box, const QString& text, const QString& family,

@@ -111,6 +111,11 @@ QImage inkLine(const QStringList& pieces, const QFont& font, int gap, bool right
     QImage canvas(int(std::ceil(total)) + 4 * em, int(std::ceil(ascent)) + 4 * em,
                   QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
+    struct Stretch {
+        qreal left, right;
+        QColor colour;
+    };
+    QList<Stretch> stretches;
     {
         QPainter p(&canvas);
         p.setRenderHint(QPainter::Antialiasing);
@@ -126,10 +131,29 @@ QImage inkLine(const QStringList& pieces, const QFont& font, int gap, bool right
                 drawSettled(p, *layout, at, em);
             else
                 layout->draw(&p, at);
+            for (const QTextLayout::FormatRange& range : colours) {
+                const qreal from = layout->lineAt(0).cursorToX(range.start);
+                const qreal to = layout->lineAt(0).cursorToX(range.start + range.length);
+                stretches.append({at.x() + std::min(from, to), at.x() + std::max(from, to),
+                                  range.format.foreground().color()});
+            }
             x += rightToLeft ? -gap : width + gap;
         }
     }
-    const QRect box = inkBounds(canvas);
+    // A marked stretch is underlined as well as coloured, below all the ink
+    // of its line, so that it stands out to a reader who cannot tell the
+    // colours apart.
+    QRect box = inkBounds(canvas);
+    if (!box.isNull() && !stretches.isEmpty()) {
+        const int rule = std::max(1, int(std::lround(em / 14.0)));
+        QPainter p(&canvas);
+        for (const Stretch& s : stretches)
+            p.fillRect(QRect(int(std::lround(s.left)), box.bottom() + 1 + rule,
+                             int(std::lround(s.right - s.left)), rule),
+                       s.colour);
+        p.end();
+        box = inkBounds(canvas);
+    }
     return box.isNull() ? QImage() : canvas.copy(box);
 }
 

@@ -13,7 +13,8 @@ namespace picgen {
 
 // Draws the pieces white on transparent along one baseline, separated by
 // `gap` pixels and ordered right to left for Arabic, and crops the result to
-// the ink, marks included. `colours` recolour stretches of every piece;
+// the ink, marks included. `colours` recolour stretches of every piece and
+// underline them in their colour beneath all the ink;
 // `settleMarks` brings marks that float far above their letters down to them.
 QImage inkLine(const QStringList& pieces, const QFont& font, int gap, bool rightToLeft,
                const QList<QTextLayout::FormatRange>& colours = {}, bool settleMarks = false);

@@ -22,6 +22,7 @@ constexpr int kHeaderHeight = 16;
 constexpr int kTallHeaderHeight = 27;
 constexpr int kCellPad = 3;
 // The smallest sizes at which each kind of text on a page reads at scale 1.
+constexpr int kNoteHeight = 13;
 constexpr int kEnglishFloor = 9, kMeaningFloor = 9, kExampleFloor = 14, kWordFloor = 14,
               kNamesFloor = 12;
 
@@ -44,6 +45,19 @@ QString namesWithCounts(const vocabulary::ArabicRow& row) {
         named << QString(row.forms[f]).replace(QLatin1Char(' '), together) + together +
                      QString::number(row.formCounts[f]);
     return named.join(QStringLiteral("\u060C "));
+}
+
+// Names whose counts add up to more than their word's count say why, for
+// the reader who adds them up.
+QString countNote(const vocabulary::ArabicRow& row, int count) {
+    int sum = 0;
+    for (int c : row.formCounts) sum += c;
+    if (sum <= count) return {};
+    return QStringLiteral(
+               "Each name\u2019s own count in the Qur\u2019an: %1 in all, so at least the %2 at "
+               "the right")
+        .arg(sum)
+        .arg(count);
 }
 
 int mostForms(const wordlists::ListRange& list, const std::vector<vocabulary::ArabicRow>& rows) {
@@ -235,6 +249,13 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
                                  QColor(30, 30, 30)};
     const TextStyle meaningStyle{edition.latin,    12, true, false, false, Qt::AlignLeft,
                                  QColor(128, 0, 0)};
+    const TextStyle noteStyle{edition.latin,     10, false, true, false, Qt::AlignHCenter,
+                              QColor(60, 60, 60)};
+    const auto noteOf = [&](int i) {
+        const int word = list.firstWord + i;
+        const vocabulary::ArabicRow& row = rows[std::size_t(word - 1)];
+        return namesRow(row) ? countNote(row, vocabulary::builtInWord(word).count) : QString();
+    };
     const auto rowFits = [&](int i, int h) {
         const int word = list.firstWord + i;
         const vocabulary::ArabicRow& row = rows[std::size_t(word - 1)];
@@ -247,11 +268,19 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
                     englishStyle, kEnglishFloor))
             return false;
         if (!row.isHint() && scriptFitSize(inner(1, 2), forQuranFont(row.clue), fonts.quran,
-                                           kExampleFloor, 3) < kExampleFloor)
+                                           kExampleFloor, 3, row.taught) < kExampleFloor)
             return false;
-        if (namesRow(row))
-            return scriptFitSize(inner(1, 5), namesWithCounts(row), fonts.arabic, kNamesFloor, 3) >=
+        if (namesRow(row)) {
+            QSizeF names = inner(1, 5);
+            if (!noteOf(i).isEmpty()) {
+                names.rheight() -= kNoteHeight;
+                if (!fitsAt(QSizeF(names.width(), kNoteHeight), noteOf(i), noteStyle,
+                            kEnglishFloor))
+                    return false;
+            }
+            return scriptFitSize(names, namesWithCounts(row), fonts.arabic, kNamesFloor, 3) >=
                    kNamesFloor;
+        }
         if (!fitsAt(inner(2, 3), QString::fromUtf8(data.meaning), meaningStyle, kMeaningFloor))
             return false;
         for (const QString& form : row.forms)
@@ -277,10 +306,12 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
         return QRectF(edges[5] - (f + 1) * sub + 2, tops[std::size_t(i)] + 1, sub - 4,
                       heights[std::size_t(i)] - 2);
     };
-    // A list of names spans from the Arabic example to the word column.
+    // A list of names spans from the Arabic example to the word column,
+    // above its note where it has one.
     const auto namesBox = [&](int i) {
         return QRectF(edges[1] + kCellPad, tops[std::size_t(i)] + 1,
-                      edges[5] - edges[1] - 2 * kCellPad, heights[std::size_t(i)] - 2);
+                      edges[5] - edges[1] - 2 * kCellPad,
+                      heights[std::size_t(i)] - 2 - (noteOf(i).isEmpty() ? 0 : kNoteHeight));
     };
 
     // The Arabic words share one size over the page, the largest that fits every row;
@@ -316,14 +347,20 @@ QImage wordListPage(int number, QSize size, const std::vector<vocabulary::Arabic
         englishPx = std::min(englishPx, drawFitted(p, rowCell(0, i), example, englishStyle));
         if (!row.isHint()) {
             const QString clue = forQuranFont(row.clue);
-            const int px = scriptFitSize(rowCell(1, i).size(), clue, fonts.quran, 20, 3);
+            const int px =
+                scriptFitSize(rowCell(1, i).size(), clue, fonts.quran, 20, 3, row.taught);
             drawScript(p, rowCell(1, i), clue, fonts.quran, px, QColor(0, 60, 20), 3, row.taught,
                        kGoldOnPaper);
             examplePx = std::min(examplePx, px);
         }
         if (namesRow(row)) {
-            drawScript(p, namesBox(i), namesWithCounts(row), fonts.arabic, namesPx, QColor(0, 0, 0),
-                       3);
+            const QRectF names = namesBox(i);
+            drawScript(p, names, namesWithCounts(row), fonts.arabic, namesPx, QColor(0, 0, 0), 3);
+            if (!noteOf(i).isEmpty())
+                englishPx = std::min(
+                    englishPx,
+                    drawFitted(p, QRectF(names.left(), names.bottom(), names.width(), kNoteHeight),
+                               noteOf(i), noteStyle));
         } else {
             meaningPx = std::min(
                 meaningPx,
