@@ -71,6 +71,14 @@ void PracticePanel::Start(const std::vector<qint16>& words) {
     back_->setVisible(false);
     panel_->setVisible(true);
     ShowQuestion();
+    // The panel's text, the question too, is read as the focus enters it.
+    tk::announce(panel_->window(), spokenWordAndOptions());
+}
+
+QString PracticePanel::spokenWordAndOptions() const {
+    QStringList spoken{vocabulary::wordReading(round_->current())};
+    for (const tk::OptionButton* option : options_) spoken << option->caption();
+    return tk::sentences(spoken);
 }
 
 void PracticePanel::ShowQuestion() {
@@ -103,9 +111,6 @@ void PracticePanel::ShowQuestion() {
     answered_ = false;
     ShowProgress();
     next_->setFocus();
-    QStringList spoken{question_->caption(), vocabulary::wordReading(w)};
-    for (const tk::OptionButton* option : options_) spoken << option->caption();
-    tk::announce(panel_->window(), tk::sentences(spoken));
 }
 
 void PracticePanel::Option_Click(int index) {
@@ -133,6 +138,7 @@ void PracticePanel::Next_Click() {
     }
     if (round_->finished()) return ShowEnd();
     ShowQuestion();
+    tk::announce(panel_->window(), tk::sentences({question_->caption(), spokenWordAndOptions()}));
 }
 
 void PracticePanel::ShowProgress() {

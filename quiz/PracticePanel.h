@@ -41,6 +41,8 @@ protected:
 
 private:
     void ShowQuestion();
+    // The word and the four options, as a screen reader says them.
+    QString spokenWordAndOptions() const;
     void Option_Click(int index);
     void Next_Click();
     void ShowEnd();

@@ -90,6 +90,10 @@ void WrongAnswerReview::ShowPage(int page) {
 
         row.answer->setCaption("Correct answer: " +
                                Module1::strChoices(word).split(QLatin1Char(':')).value(0));
+        // The word's picture says nothing to a screen reader reading the
+        // panel's text: its answer names it.
+        row.answer->setAccessibleName(
+            tk::sentences({vocabulary::wordReading(word), row.answer->caption()}));
         tk::setTop(row.answer, top);
         top += tk::Height(row.answer);
 
@@ -100,10 +104,8 @@ void WrongAnswerReview::ShowPage(int page) {
         row.example->setCaption(Module1::strExample(word));
         tk::setTop(row.example, top);
         top += tk::Height(row.example) + kGapBetweenRows;
-        spoken << vocabulary::wordReading(word) << row.answer->caption() << row.choice->caption()
-               << row.example->caption();
+        spoken << row.answer->accessibleName() << row.choice->caption() << row.example->caption();
     }
-    spokenPage_ = tk::sentences(spoken);
 
     // A button disabled while it has the focus would pass the focus on out of
     // the panel, where the paging keys no longer reach; the other one keeps it.
@@ -115,8 +117,9 @@ void WrongAnswerReview::ShowPage(int page) {
     if (!hasNext && next_->hasFocus() && hasPrevious) previous_->setFocus();
     previous_->setEnabled(hasPrevious);
     next_->setEnabled(hasNext);
-    // A turn is heard at once; the first page waits for the panel's heading.
-    if (panel_->isVisible()) tk::announce(panel_->window(), spokenPage_);
+    // A turn is heard at once; the first page is read with the panel as the
+    // focus enters it.
+    if (panel_->isVisible()) tk::announce(panel_->window(), tk::sentences(spoken));
 }
 
 }  // namespace quiz

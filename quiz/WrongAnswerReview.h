@@ -34,9 +34,6 @@ public:
     void Start(const std::vector<qint16>& words, const std::vector<QString>& choices);
     void ShowPage(int page);
     int page() const { return page_; }
-    // The page on screen as a screen reader says it; a page turned while the
-    // panel shows is said at once.
-    const QString& spokenPage() const { return spokenPage_; }
 
 private:
     struct Row {
@@ -55,7 +52,6 @@ private:
     std::vector<qint16> words_;
     std::vector<QString> choices_;
     int page_ = 0;
-    QString spokenPage_;
 };
 
 }  // namespace quiz

@@ -160,8 +160,8 @@ void frmMainQuiz2::cmdContinue_Click() {
 
 // The question as a screen reader says it when it appears: what a player
 // reads of it, with the word as an English voice can say it.
-void frmMainQuiz2::announceQuestion() {
-    QStringList texts{lblQuestionNo->caption() + " " + lblQuestion->caption(),
+void frmMainQuiz2::announceQuestion(const QString& before) {
+    QStringList texts{before, lblQuestionNo->caption() + " " + lblQuestion->caption(),
                       vocabulary::wordReading(intWord)};
     for (const tk::OptionButton* option : OptionButton1) texts << option->caption();
     tk::announce(this, tk::sentences(texts));
@@ -360,13 +360,8 @@ void frmMainQuiz2::showSetResult() {
     Command1->setCaption(last ? "Re-start" : "Continue");
     lblBooster->setCaption(quiz::MotivationalTip(intSetDone));
     cmdWrongAnswers->setVisible(!intWrongWords.empty());
+    // A screen reader reads the panel's text as the focus enters it.
     Command1->setFocus();
-    announceSummary();
-}
-
-void frmMainQuiz2::announceSummary() {
-    tk::announce(this, tk::sentences({Label5->caption(), lblSetFinish->caption(), Label3->caption(),
-                                      lblBooster->caption()}));
 }
 
 void frmMainQuiz2::Command1_Click() {
@@ -388,7 +383,7 @@ void frmMainQuiz2::Command1_Click() {
     ShowChoices(intWord);
     ShowClues(intWord);
     frSetChange->setVisible(false);
-    announceQuestion();
+    announceQuestion(lblSetNo->caption());
 }
 
 // The run fields at question 1 of a fresh order, as the load and Re-start leave them.
@@ -455,14 +450,12 @@ void frmMainQuiz2::cmdWrongAnswers_Click() {
     frSetChange->setVisible(false);
     frWrongAnswers->setVisible(true);
     cmdWrongBack->setFocus();
-    tk::announce(this, tk::sentences({frWrongAnswers->accessibleName(), review_.spokenPage()}));
 }
 
 void frmMainQuiz2::cmdWrongBack_Click() {
     frWrongAnswers->setVisible(false);
     frSetChange->setVisible(true);
     cmdWrongAnswers->setFocus();
-    announceSummary();
 }
 
 // The round reads the wrong answers and changes nothing of the run.
@@ -474,5 +467,4 @@ void frmMainQuiz2::cmdWrongPractise_Click() {
 void frmMainQuiz2::practiceBack_Click() {
     frSetChange->setVisible(true);
     cmdWrongAnswers->setFocus();
-    announceSummary();
 }

@@ -42,14 +42,14 @@ private:
     void ShowQuestion(qint16 questionNo, qint16 word);
     void ShowChoices(qint16 word);
     void ShowClues(qint16 word);
-    void announceQuestion();
+    // What is said of the question as it appears, after `before`.
+    void announceQuestion(const QString& before = QString());
     void OptionButton1_Click(int Index);
     void OptionButton1_MouseMove(int Index);
     void cmdNext_KeyPress(QChar KeyAscii);
     void cmdClue2_Click();
     void cmdNext_Click();
     void showSetResult();
-    void announceSummary();
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();

@@ -208,14 +208,23 @@ private slots:
         }
         VERIFY_ALL_NAMED(&form);
         QCOMPARE(spokenName(d.c<tk::Frame>("frSetChange")), "Score Summary");
-        QCOMPARE(spokenName(d.label("lblSetFinish")),
-                 d.label("lblSetFinish")->caption().replace("\r\n", "\n"));
+        // Its lines are read as sentences, so a voice pauses between them.
+        const QString summary = spokenName(d.label("lblSetFinish"));
+        QVERIFY2(
+            summary.startsWith("Mashallah!, you have completed Set # 1. Your current score is "),
+            qPrintable(summary));
+        QVERIFY2(summary.endsWith(". Total number of questions attempted: 12."),
+                 qPrintable(summary));
 
         d.click("cmdWrongAnswers");
         VERIFY_ALL_NAMED(&form);
         QCOMPARE(spokenName(d.c<tk::Frame>("frWrongAnswers")), "Wrong Answers");
         QCOMPARE(spokenName(d.c<tk::Image>("imgWrongWord_0")), vocabulary::wordReading(word));
         QCOMPARE(spokenName(d.label("lblWrongChoice_0")), d.label("lblWrongChoice_0")->caption());
+        // The row's answer names its word, which the picture beside it cannot.
+        QCOMPARE(
+            spokenName(d.label("lblWrongAnswer_0")),
+            vocabulary::wordReading(word) + ". " + d.label("lblWrongAnswer_0")->caption() + ".");
 
         // The practice round names its pictures and options as the quiz does.
         d.click("cmdWrongPractise");
@@ -349,6 +358,8 @@ private slots:
         // Up and Down walk the rows while the page has the focus; ends stop.
         page->setFocus();
         QTRY_VERIFY(page->hasFocus());
+        QVERIFY(!list->child(0)->state().focused);
+        QTest::keyClick(page, Qt::Key_Down);
         QVERIFY(list->child(0)->state().focused);
         QTest::keyClick(page, Qt::Key_Up);
         QVERIFY(list->child(0)->state().focused);

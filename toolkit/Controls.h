@@ -149,7 +149,8 @@ public:
     void releasePicture();
     void restorePicture();
     // The rows of text the picture shows, for a screen reader, which walks
-    // them with Up and Down while the box has the focus.
+    // them with Up and Down while the box has the focus; none is current
+    // until the first Down or Up.
     void setLines(const QStringList& lines);
     const QStringList& lines() const { return lines_; }
     int currentLine() const { return currentLine_; }
@@ -157,13 +158,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
 
 private:
     void goToLine(int line);
     QString releasedSource_;
     QStringList lines_;
-    int currentLine_ = 0;
+    int currentLine_ = -1;
 };
 
 // An outline rectangle; it never takes the mouse.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QPainter>
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Twips.h"
 
@@ -26,7 +27,9 @@ Label::Label(QWidget* parent) : QLabel(parent) {
 
 void Label::setCaption(const QString& caption) {
     setText(caption);
-    setAccessibleName(shownText(caption));
+    // A voice runs lines on into one another unless each ends a sentence.
+    const QStringList lines = shownText(caption).split(QLatin1Char('\n'));
+    setAccessibleName(lines.size() > 1 ? sentences(lines) : caption);
     fitToCaption();
     update();
 }

@@ -56,7 +56,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 void PictureBox::setLines(const QStringList& lines) {
     lines_ = lines;
-    currentLine_ = 0;
+    currentLine_ = -1;
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* e) {
@@ -73,12 +73,6 @@ void PictureBox::keyPressEvent(QKeyEvent* e) {
         default:
             QLabel::keyPressEvent(e);
     }
-}
-
-// Coming to the box reads the row last read, as a list reads its current item.
-void PictureBox::focusInEvent(QFocusEvent* e) {
-    QLabel::focusInEvent(e);
-    if (!lines_.isEmpty()) goToLine(currentLine_);
 }
 
 void PictureBox::goToLine(int line) {

@@ -60,6 +60,7 @@ private:
     void OptionButton1_Click(int index);
     void presentQuestion();
     void announceQuestion(const QString& before);
+    static QString spokenOption(const tk::OptionButton* option);
     bool anyOptionSelected() const;
     bool answerKey(QChar typed);
 

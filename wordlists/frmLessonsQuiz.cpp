@@ -24,6 +24,10 @@ void frmLessons::cmdLessonQuiz_Click() {
     picLessons->setVisible(false);
     for (tk::CommandButton* button : {cmdPreviousLesson, cmdNextLesson, cmdFullQuiz, cmdLessonQuiz})
         button->setVisible(false);
+    // On Next, where the keys are at home, before the quiz window may load
+    // behind this one: a screen reader hurries past the rush of its changes,
+    // and would pass over a move of the focus coming after them.
+    cmdNext->setFocus();
     Label1->setCaption(QStringLiteral("Quiz for Lesson %1").arg(intLessonNo));
 
     const wordlists::ListRange range = wordlists::listRange(intLessonNo);
@@ -44,8 +48,13 @@ void frmLessons::cmdLessonQuiz_Click() {
 void frmLessons::announceQuestion(const QString& before) {
     // presentQuestion has moved intWordNo on past the word it put up.
     QStringList spoken{before, lblQuestion->caption(), vocabulary::wordReading(intWordNo - 1)};
-    for (const tk::OptionButton* option : OptionButton1) spoken << option->caption();
+    for (const tk::OptionButton* option : OptionButton1) spoken << spokenOption(option);
     tk::announce(this, tk::sentences(spoken));
+}
+
+// The options carry no number on screen; the key that chooses one is said with it.
+QString frmLessons::spokenOption(const tk::OptionButton* option) {
+    return QStringLiteral("%1. %2").arg(option->index() + 1).arg(option->caption());
 }
 
 void frmLessons::presentQuestion() {
@@ -81,8 +90,8 @@ void frmLessons::OptionButton1_Click(int index) {
     const bool right = tk::markAnswer(OptionButton1[index], OptionButton1[intCorrectOption],
                                       vocabulary::rightMark(), vocabulary::wrongMark());
     for (tk::OptionButton* option : OptionButton1) option->setEnabled(false);
-    QStringList spoken{OptionButton1[index]->caption()};
-    if (!right) spoken << OptionButton1[intCorrectOption]->caption();
+    QStringList spoken{spokenOption(OptionButton1[index])};
+    if (!right) spoken << spokenOption(OptionButton1[intCorrectOption]);
     tk::announce(this, tk::sentences(spoken));
 }
 
