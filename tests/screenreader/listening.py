@@ -60,10 +60,13 @@ def press(key):
 
 # Orca's names for the keys the tests press, as it echoes them.
 ECHOED = {"Tab": "tab", "Return": "return", "space": "space", "Escape": "escape"}
+# Keys that move within a control, which Orca does not echo.
+UNECHOED = {"Up", "Down", "Left", "Right", "Home", "End"}
 
 
 def echo_of(key):
-    return "key: " + ECHOED.get(key, key.lower())
+    """What Orca says for the key itself, or None."""
+    return None if key in UNECHOED else "key: " + ECHOED.get(key, key.lower())
 
 
 class Game:
@@ -92,15 +95,30 @@ class Game:
 
 def in_order(expected, spoken):
     """The first of `expected` not found in `spoken` in that order (each a
-    part of one utterance, several may share one), or None when all are."""
+    part of one utterance, several may share one), or None when all are.
+    A part is a substring or a compiled pattern."""
     line, at = 0, 0
     for want in expected:
         while line < len(spoken):
-            found = spoken[line].find(want, at)
-            if found >= 0:
-                at = found + len(want)
+            end = found_end(want, spoken[line], at)
+            if end is not None:
+                at = end
                 break
             line, at = line + 1, 0
         else:
             return want
     return None
+
+
+def found_end(want, text, at=0):
+    """Where `want`, a substring or a compiled pattern, ends in `text` from
+    `at` on, or None."""
+    if isinstance(want, str):
+        found = text.find(want, at)
+        return found + len(want) if found >= 0 else None
+    match = want.search(text, at)
+    return match.end() if match else None
+
+
+def shown(want):
+    return want if isinstance(want, str) else f"/{want.pattern}/"
