@@ -17,6 +17,10 @@
 #include "wordlists/frmLessons.h"
 
 void frmLessons::cmdLessonQuiz_Click() {
+    // The quiz window lends its word pictures, and may load now, hidden: a
+    // screen reader skims past the rush of changes that makes, and all that
+    // comes before the focus moves below.
+    wordPictures_();
     lblQuestion->setVisible(true);
     Image1->setVisible(true);
     for (tk::OptionButton* option : OptionButton1) option->setVisible(true);
@@ -24,9 +28,7 @@ void frmLessons::cmdLessonQuiz_Click() {
     picLessons->setVisible(false);
     for (tk::CommandButton* button : {cmdPreviousLesson, cmdNextLesson, cmdFullQuiz, cmdLessonQuiz})
         button->setVisible(false);
-    // On Next, where the keys are at home, before the quiz window may load
-    // behind this one: a screen reader hurries past the rush of its changes,
-    // and would pass over a move of the focus coming after them.
+    // On Next, where the keys are at home.
     cmdNext->setFocus();
     Label1->setCaption(QStringLiteral("Quiz for Lesson %1").arg(intLessonNo));
 

@@ -40,8 +40,11 @@ OPTIONS = r"(?P<reading>.+?)\.? 1\. (?P<o1>.+?) 2\. (?P<o2>.+?) 3\. (?P<o3>.+?) 
 ASKED = (r"What is the (?:basic meaning of the following word which occurs atleast \d+ times in the "
          r"Quran\? \(Points=\d+\)|meaning of the following part of a word\? The count is already "
          r"included as part of other words)\. ")
-QUESTION = re.compile(r"notification (?P<number>\d+)\. " + ASKED + OPTIONS)
-PRACTICE_QUESTION = re.compile(r"notification What is the basic meaning of this word\? " + OPTIONS)
+# A new set says its number first.
+QUESTION = re.compile(r"notification (?:SET # \d+\. )?(?P<number>\d+)\. " + ASKED + OPTIONS)
+# The first practice word comes without its question, which Orca read with the panel.
+PRACTICE_QUESTION = re.compile(r"notification (?:What is the basic meaning of this word\? )?"
+                               + OPTIONS)
 ANSWER = re.compile(r"notification [1-4]\. (?P<chosen>.+?) \((?P<verdict>Correct|Wrong)\)\."
                     r"(?: [1-4]\. (?P<right>.+?) \(Correct\)\.)?(?P<rest>.*)")
 
@@ -178,7 +181,7 @@ def practice_progress(player):
 # What the game says.
 
 def question(number):
-    return re.compile(rf"notification {number}\. {ASKED}.+\. 1\. .+ 2\. .+ 3\. .+ 4\. .+")
+    return re.compile(rf"notification (?:SET # \d+\. )?{number}\. {ASKED}.+\. 1\. .+ 2\. .+ 3\. .+ 4\. .+")
 
 
 def practice_question(reading=None):
@@ -187,12 +190,19 @@ def practice_question(reading=None):
                       r"1\. .+ 2\. .+ 3\. .+ 4\. .+")
 
 
+def practice_word(reading):
+    """The first practice word: Orca read the question with the panel, so
+    only the word and its options are announced."""
+    return re.compile(rf"notification {re.escape(reading)}\. 1\. .+ 2\. .+ 3\. .+ 4\. .+")
+
+
 def summary(player):
+    """The summary as Orca reads it with its panel: its lines as sentences."""
     return re.compile(
-        r"notification Score Summary\. Mashallah!, you have completed Set # 1\. "
+        r"Mashallah!, you have completed Set # 1\. "
         rf"Your current score is {player.score} out of \d+ \([\d.]+ %\)\. "
         rf"Number of question\(s\) answered correct: {player.right}\. "
-        r"Total number of questions attempted: 12\. Motivational Tip\. \w")
+        r"Total number of questions attempted: 12\.")
 
 
 def review_page(player):
@@ -205,11 +215,12 @@ def review_page(player):
         line = f"Words 1 to {len(shown_rows)} of {count}"
         if count > 3:
             line += f", page 1 of {(count + 2) // 3}"
-    said = [f"notification Wrong Answers. {line}."]
+    # Orca reads the page's text with its panel; each answer names its word.
+    said = [line]
     for reading, chosen, right in shown_rows:
-        said.append(f" {reading}. Correct answer: {right}. You chose: {chosen}.")
+        said += [f"{reading}. Correct answer: {right}.", f"You chose: {chosen}"]
         if reading in player.clues:
-            said.append(f" {plain(player.clues[reading])}")
+            said.append(plain(player.clues[reading]).rstrip("."))
     return said
 
 
@@ -266,8 +277,8 @@ def first_set(player):
         if number < 12:
             yield Step(f"n: question {number + 1}", "Next", ["n"], ["key: n", question(number + 1)])
     yield Step("n: the summary of set 1", "Next", ["n"],
-               lambda player: ["key: n", "Score Summary panel", "Continue push button",
-                               summary(player)],
+               lambda player: ["key: n", "Score Summary panel", summary(player),
+                               "Continue push button"],
                lambda player: UNDER_SUMMARY + [f"{k}. {option}" for k, option in
                                                enumerate(player.asked.options, 1)])
 
@@ -278,14 +289,14 @@ def review(player):
         raise Lost("every answer of set 1 was right: there is nothing to review")
     yield from tab_to("Show Wrong Answers", UNDER_SUMMARY)(player)
     yield Step("Show Wrong Answers: the first page", "Show Wrong Answers", ["Return"],
-               lambda player: ["key: return", "Wrong Answers panel",
-                               "Back to Score Summary push button"] + review_page(player),
+               lambda player: ["key: return", "Wrong Answers panel"] + review_page(player)
+               + ["Back to Score Summary push button"],
                UNDER_REVIEW)
     yield from tab_to("Practise These Words", UNDER_REVIEW)(player)
     player.to_practise = [reading for reading, _chosen, _right in player.wrong]
     yield Step("Practise These Words: the first word", "Practise These Words", ["Return"],
-               ["key: return", "Practice panel", "Next push button",
-                practice_question(player.wrong[0][0])], UNDER_PRACTICE)
+               ["key: return", "Practice panel", "What is the basic meaning of this word?",
+                "Next push button", practice_word(player.wrong[0][0])], UNDER_PRACTICE)
     yield Step("a practice answer missed on purpose", "Next", unlearned,
                marked("Wrong", [right_option, practice_progress]), UNDER_PRACTICE)
     while player.to_practise:
@@ -297,7 +308,8 @@ def review(player):
                lambda player: ["key: n", "Back to Score Summary push button", practice_end(player)],
                UNDER_PRACTICE)
     yield Step("Back to the summary", "Back to Score Summary", ["Return"],
-               lambda player: ["key: return", "Show Wrong Answers push button", summary(player)],
+               lambda player: ["key: return", "Score Summary panel", summary(player),
+                               "Show Wrong Answers push button"],
                UNDER_SUMMARY + ["Practice panel"])
 
 
@@ -333,8 +345,10 @@ STEPS = [
     Step("Next List: list 2", "Next List", ["Return"],
          ["key: return", "notification Word List 2: personal pronouns.",
           "huwa; he; masculine singular; 481 times"]),
-    Step("Tab to the page, on its first row", "Next List", ["Tab"],
-         ["key: tab", "Word List 2: personal pronouns", "huwa; he; masculine singular; 481 times"]),
+    Step("Tab to the page: the list, no row yet", "Next List", ["Tab"],
+         ["key: tab", "Word List 2: personal pronouns"], ["huwa; he"]),
+    Step("Down: the page's first row", "Word List 2: personal pronouns", ["Down"],
+         ["huwa; he; masculine singular; 481 times"]),
     Step("Down: the page's second row", "Word List 2: personal pronouns", ["Down"],
          ["hum; they; masculine plural; 444 times"]),
     Step("Up: its first row again", "Word List 2: personal pronouns", ["Up"],
