@@ -3,6 +3,7 @@
 # Runs one command on a desktop of its own: an X server on a free display with
 # a window manager, both stopped when the command ends. Window placement,
 # frames, focus and screen changes only exist there.
+# ZENTHAR_SCREEN sets the screen's size (1280x1024 unless set).
 set -euo pipefail
 
 workdir="$(mktemp -d)"
@@ -18,7 +19,7 @@ trap cleanup EXIT
 # The server writes the display it found free once it accepts clients.
 # -noreset keeps screen modes added by a test when its last client leaves.
 mkfifo "$workdir/display"
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 \
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${ZENTHAR_SCREEN:-1280x1024}x24" \
   3>"$workdir/display" 2>"$workdir/xvfb.log" &
 xvfb=$!
 read -r -t 20 display <"$workdir/display" || { cat "$workdir/xvfb.log" >&2; exit 1; }
