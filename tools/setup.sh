@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev libgif-dev libfontconfig-dev libbenchmark-dev
   fonts-liberation2 fonts-hosny-amiri fonts-dejavu-core
   xvfb xauth openbox x11-utils x11-xserver-utils xdotool
-  weston xwayland qt6-wayland
+  mutter weston xwayland qt6-wayland
   orca python3-pyatspi at-spi2-core dbus
   dpkg-dev file
 )
