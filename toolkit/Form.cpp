@@ -101,7 +101,15 @@ void Form::centreOnScreen() {
 }
 
 void Form::keepOnScreen() {
-    const QMargins m = frame();
+    // Before any window is framed, the frame the outer size allows for, all of
+    // its height but the sides' share taken as the title bar: a window that
+    // fits is left where it is, and one that does not has its title bar on
+    // screen from the start.
+    QMargins m = frame();
+    if (m.isNull()) {
+        const int side = toPixels(kFrameWidthTwips / 2.0);
+        m = QMargins(side, toPixels(kFrameHeightTwips) - side, side, side);
+    }
     const QRect outer = geometry().marginsAdded(m);
     const QScreen* screen = QGuiApplication::screenAt(outer.center());
     if (!screen) screen = this->screen();

@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev libgif-dev libfontconfig-dev libbenchmark-dev
   fonts-liberation2 fonts-hosny-amiri fonts-dejavu-core
   xvfb xauth openbox x11-utils x11-xserver-utils xdotool
+  mutter weston xwayland qt6-wayland
   orca python3-pyatspi at-spi2-core dbus
   build-essential debhelper file lintian appstream desktop-file-utils
 )
