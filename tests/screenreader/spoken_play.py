@@ -369,9 +369,17 @@ def said_twice(spoken, run=8):
     again in a later utterance: a text Orca reads and the game then announces
     is heard twice."""
     lines, runs, twice = set(), set(), []
+    recent = []
     for line in spoken:
         if line.startswith("key: "):
             continue
+        # Orca itself now and then presents one focus change twice over (from
+        # its focus event and its focused-state event): a control and its
+        # description said again at once is the screen reader's, not the
+        # game's. What the game announces is never let off so.
+        if not line.startswith("notification ") and line in recent:
+            continue
+        recent = (recent + [line])[-2:]
         if line in lines:
             twice.append(line)
         words = re.findall(r"[\w'’]+", line.removeprefix("notification ").casefold())
