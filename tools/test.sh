@@ -16,7 +16,9 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTHAR_BENCHMARKS=
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZENTHAR_SANITIZE=ON
+# The restless player plays other games here than in the tree above.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZENTHAR_SANITIZE=ON \
+  -DZENTHAR_ROBUSTNESS_SEED=20261214
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
