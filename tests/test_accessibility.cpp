@@ -102,6 +102,17 @@ void act(QWidget* control, const QString& action) {
     QTest::qWait(250);
 }
 
+// What the windows announce, as each announcement shows.
+struct ShowsHeard : QObject {
+    ShowsHeard() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->objectName() == QLatin1String("announcement"))
+            said << static_cast<QWidget*>(o)->accessibleName();
+        return false;
+    }
+    QStringList said;
+};
+
 #define VERIFY_ALL_NAMED(window)                                     \
     do {                                                             \
         const QStringList unnamed = unnamedControls(window);         \
@@ -336,6 +347,24 @@ private slots:
         QVERIFY(!d.shown("frSetChange"));
         QCOMPARE(reachableBeneathPanels(&form), QStringList());
         QVERIFY(reachable(&form).contains(d.option(0)));
+    }
+
+    // Each change is announced once: one showing of the announcement for an
+    // answer, one for the next question.
+    void eachChangeAnnouncedOnce() {
+        ShowsHeard heard;
+        QuizDriver d;
+        d.open();
+        MessageBoxes boxes;
+        d.click("cmdContinue");
+        d.type(Qt::Key_Tab, {});  // the window back in hand, as a desktop gives it
+        heard.said.clear();
+        d.type('1');
+        QCOMPARE(heard.said.size(), 1);
+        QVERIFY2(heard.said[0].startsWith("1. "), qPrintable(heard.said[0]));
+        d.type('n');
+        QCOMPARE(heard.said.size(), 2);
+        QVERIFY2(heard.said[1].startsWith("2. What is"), qPrintable(heard.said[1]));
     }
 
     void wordListPageReadRowByRow() {
