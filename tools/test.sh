@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs the whole test suite twice:
-# a normal build, and one under AddressSanitizer and UndefinedBehaviorSanitizer.
+# a normal build, and one under AddressSanitizer and UndefinedBehaviorSanitizer
+# (which leaves the pictures' regeneration to the first).
 # The suites labelled desktop each start an X server with a window manager of
 # their own (tests/on-desktop.sh); the others run on the offscreen platform.
 set -euo pipefail
@@ -20,9 +21,11 @@ ctest --test-dir build-test --output-on-failure -j "$jobs"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZENTHAR_SANITIZE=ON \
   -DZENTHAR_ROBUSTNESS_SEED=20261214
 cmake --build build-asan -j "$jobs"
+# Every picture is regenerated and compared byte for byte in the tree above
+# alone: the same drawing gives the same bytes here, at ten times the cost.
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -E '^test_picture_generation$'
 
 # The Debian package, built from debian/ as the archive builds it (in
 # build-deb/, which keeps the package and the build's log), then checked with
