@@ -23,9 +23,14 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZENTHAR_SANITIZE=ON \
 cmake --build build-asan -j "$jobs"
 # Every picture is regenerated and compared byte for byte in the tree above
 # alone: the same drawing gives the same bytes here, at ten times the cost.
+# The screen reader plays in the tree above alone too: Qt lets the screen
+# reader see each key first, and in this slow tree keys went astray with Qt
+# saying the screen reader did not answer in time. The accessibility suite
+# still runs here, in process.
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -E '^test_picture_generation$'
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -E '^test_picture_generation$' \
+  -LE screenreader
 
 # The Debian package, built from debian/ as the archive builds it (in
 # build-deb/, which keeps the package and the build's log), then checked with
