@@ -115,13 +115,13 @@ def main(program):
             arrive(game, log, place)
             print(f"--- {place.what}: reachable")
             print(accessible_tree.listing(accessible_tree.reachable(game.app)))
+            beside = place.panel and accessible_tree.reachable_outside(game.app, place.panel)
             if place.panel:
                 print(f"--- {place.what}: reachable beside {place.panel}")
-                print(accessible_tree.listing(accessible_tree.reachable_outside(game.app, place.panel)))
+                print(accessible_tree.listing(beside))
             for wrong in filter(None, (check(game.app, row) for row in place.rows)):
                 print(f"FAIL at {place.what!r}: {wrong}")
                 failed = True
-            beside = place.panel and accessible_tree.reachable_outside(game.app, place.panel)
             if beside:
                 print(f"FAIL at {place.what!r}: reachable beside {place.panel}")
                 failed = True
