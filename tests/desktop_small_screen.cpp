@@ -17,14 +17,10 @@
 
 using desktop::restingPlace;
 using desktop::settled;
+using player::button;
 using player::click;
 
 namespace {
-
-template <class F>
-tk::CommandButton* button(const char* name) {
-    return tk::Forms::get<F>().template control<tk::CommandButton>(name);
-}
 
 // The area the window manager leaves to windows, in the server's pixels.
 QRect workArea() {

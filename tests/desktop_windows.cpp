@@ -22,14 +22,10 @@
 
 using desktop::restingPlace;
 using desktop::settled;
+using player::button;
 using player::click;
 
 namespace {
-
-template <class F>
-tk::CommandButton* button(const char* name) {
-    return tk::Forms::get<F>().template control<tk::CommandButton>(name);
-}
 
 QRect screenArea() {
     return QGuiApplication::primaryScreen()->geometry();

@@ -6,7 +6,6 @@
 #include "quiz/frmMainQuiz2.h"
 #include "start/frmStart.h"
 #include "support/Desktop.h"
-#include "toolkit/Controls.h"
 #include "support/GameSession.h"
 #include "support/Player.h"
 #include "support/TestMain.h"
@@ -14,6 +13,7 @@
 #include "vocabulary/Module1.h"
 #include "wordlists/frmLessons.h"
 
+using player::button;
 using player::click;
 using player::loaded;
 
@@ -30,11 +30,6 @@ const QString kCloseGuard = "Use the options on the form to close ";
 
 // Where the quiz window is put before it is left, away from where any window opens.
 constexpr int kQuizLeft = 1800, kQuizTop = 1350;
-
-template <class F>
-tk::CommandButton* button(const char* name) {
-    return tk::Forms::get<F>().template control<tk::CommandButton>(name);
-}
 
 // Everything the player could see change, of every window.
 struct Snapshot {

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 
+#include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 
 // What a player does to the game's windows, for the window tests.
@@ -38,6 +39,12 @@ bool activate(QWidget& window, int timeoutMs = 5000);
 // Pointer movement over a control, or over the window's bare surface at pos.
 void pointAt(QWidget* control);
 void pointAtSurface(tk::Form& window, QPoint pos);
+
+// The command button of that name on the window of type F, loading it if need be.
+template <class F>
+tk::CommandButton* button(const char* name) {
+    return tk::Forms::get<F>().template control<tk::CommandButton>(name);
+}
 
 // The loaded window of type F, or nullptr.
 template <class F>
