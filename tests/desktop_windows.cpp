@@ -253,13 +253,15 @@ private slots:
                         return QString("bottom strip differs at %1,%2").arg(x).arg(y);
             return QString();
         };
-        QCOMPARE(edgesContinue(tk::Forms::get<frmStart>()), QString());
+        // A compositing window manager shows a freshly mapped window a few
+        // frames late, the more so in the sanitizer tree.
+        QTRY_COMPARE(edgesContinue(tk::Forms::get<frmStart>()), QString());
         openQuiz(false);
         game->boxes.answer(QMessageBox::Yes);
         click(button<frmMainQuiz2>("cmdExit"));
         QTRY_VERIFY(settled(tk::Forms::get<frmStart>()));
         QCOMPARE(tk::Forms::get<frmStart>().size(), QSize(644, 553));
-        QCOMPARE(edgesContinue(tk::Forms::get<frmStart>()), QString());
+        QTRY_COMPARE(edgesContinue(tk::Forms::get<frmStart>()), QString());
     }
 
     void aShrinkingScreenLeavesNoWindowOutOfReach() {
