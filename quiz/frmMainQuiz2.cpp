@@ -435,9 +435,10 @@ void frmMainQuiz2::cmdLessons_Click() {
 }
 
 // After No the keys go back to Next, where 1 to 4 and n work, not to the
-// button that asked, where Return would ask again.
+// button that asked, where Return would ask again. A panel that covers Exit
+// and Word Lists covers Next too, so Next is always there to take them.
 void frmMainQuiz2::stayOn() {
-    if (questionInView()) cmdNext->setFocus();
+    cmdNext->setFocus();
 }
 
 // No panel covers the question; every panel covers it together with Next.

@@ -22,7 +22,6 @@ const QString kNotContinue = "Are you sure you do not want to continue?";
 enum class Where { Question, Summary, Review };
 }  // namespace
 Q_DECLARE_METATYPE(Where)
-namespace {}  // namespace
 
 class SlipsTest : public QObject {
     Q_OBJECT

@@ -15,7 +15,6 @@ public:
     explicit Table(int upperBound = 0) : values_(upperBound) {}
     T& operator()(int i) { return values_[checked(i)]; }
     const T& operator()(int i) const { return values_[checked(i)]; }
-    int lbound() const { return 1; }
     int ubound() const { return static_cast<int>(values_.size()); }
     bool exists() const { return !values_.isEmpty(); }
 
