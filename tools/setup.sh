@@ -12,7 +12,7 @@ PACKAGES=(
   xvfb xauth openbox x11-utils x11-xserver-utils xdotool
   mutter weston xwayland qt6-wayland
   orca python3-pyatspi at-spi2-core dbus
-  build-essential debhelper file lintian appstream desktop-file-utils
+  build-essential debhelper file lintian appstream desktop-file-utils reuse
 )
 
 missing=()

@@ -9,6 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 
+# Every file says whose it is and under which licence (LICENSE, .reuse/dep5).
+reuse lint --quiet
+
 export QT_QPA_PLATFORM=offscreen
 
 jobs="$(nproc)"
