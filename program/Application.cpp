@@ -3,6 +3,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+
+#include "toolkit/Form.h"
+#include "toolkit/MsgBox.h"
 
 std::vector<DisplayOpening::Held> DisplayOpening::held_;
 QtMessageHandler DisplayOpening::previous_ = nullptr;
@@ -50,4 +54,18 @@ void DisplayOpening::opened() {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     opened();
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    QString failure;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    // Out of the handler first: the box runs an event loop of its own.
+    std::fprintf(stderr, "zenthar: %s\n", qPrintable(failure));
+    tk::MsgBox(failure);
+    tk::Forms::End();
+    return true;
 }

@@ -28,8 +28,11 @@ private:
     static QtMessageHandler previous_;
 };
 
-// The game's QApplication.
+// The game's QApplication. Any exception an event handler lets out ends up in
+// notify: its text goes to standard error and to a box with OK, and the game
+// ends, as there is no telling what state it left the windows in.
 class Application : private DisplayOpening, public QApplication {
 public:
     Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
 };

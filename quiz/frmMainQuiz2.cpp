@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 #include "quiz/MotivationalTip.h"
 #include "quiz/Scoring.h"
@@ -317,31 +316,25 @@ void frmMainQuiz2::cmdClue2_Click() {
 }
 
 void frmMainQuiz2::cmdNext_Click() {
-    // A failure here has no way back into the run: say what it was and end.
-    try {
-        intSetDone = quiz::SetEndNumber(lngQuestionIndex);
-        if (quiz::IsSetEnd(lngQuestionIndex)) {
-            showSetResult();
-            return;
-        }
-        // An answer locks all four options; four enabled ones mean no answer yet.
-        if (std::all_of(OptionButton1.begin(), OptionButton1.end(),
-                        [](const tk::OptionButton* option) { return option->isEnabled(); })) {
-            tk::MsgBox("Please select an answer before proceeding to next question",
-                       tk::vbOKOnly | tk::vbInformation);
-            return;
-        }
-        lngQuestionIndex += 1;
-        intQuestionNo += 1;
-        intWord = intOrder(lngQuestionIndex);
-        ShowQuestion(intQuestionNo, intWord);
-        ShowChoices(intWord);
-        ShowClues(intWord);
-        announceQuestion();
-    } catch (const std::exception& e) {
-        tk::MsgBox(QString::fromUtf8(e.what()));
-        tk::Forms::End();
+    intSetDone = quiz::SetEndNumber(lngQuestionIndex);
+    if (quiz::IsSetEnd(lngQuestionIndex)) {
+        showSetResult();
+        return;
     }
+    // An answer locks all four options; four enabled ones mean no answer yet.
+    if (std::all_of(OptionButton1.begin(), OptionButton1.end(),
+                    [](const tk::OptionButton* option) { return option->isEnabled(); })) {
+        tk::MsgBox("Please select an answer before proceeding to next question",
+                   tk::vbOKOnly | tk::vbInformation);
+        return;
+    }
+    lngQuestionIndex += 1;
+    intQuestionNo += 1;
+    intWord = intOrder(lngQuestionIndex);
+    ShowQuestion(intQuestionNo, intWord);
+    ShowChoices(intWord);
+    ShowClues(intWord);
+    announceQuestion();
 }
 
 void frmMainQuiz2::showSetResult() {
