@@ -7,21 +7,18 @@
 
 #include "quiz/frmMainQuiz2.h"
 #include "start/frmStart.h"
-#include "toolkit/Controls.h"
 #include "support/Desktop.h"
 #include "support/GameSession.h"
 #include "support/Player.h"
+#include "support/Prompts.h"
 #include "support/TestMain.h"
+#include "toolkit/Controls.h"
 #include "vocabulary/Module1.h"
 
 using desktop::restingPlace;
 using player::click;
 
 namespace {
-
-const QString kKeysBox = "To answer please click on the option or press corresponding number.";
-const QString kNoAnswerBox = "Please select an answer before proceeding to next question";
-const QString kExitBox = "Going back to the start window ends this game";
 
 // The set a position closes, or 0: twelve questions a set, fifteen in the last.
 int setEndingAt(int position) {
@@ -57,9 +54,9 @@ class DesktopWholeGameTest : public QObject {
         }
         const QString fault = desktop::placementOfBox(box, quiz());
         if (!fault.isEmpty()) boxFaults << fault + ": " + prompt;
-        if (prompt.startsWith(kKeysBox)) return {QMessageBox::NoButton, Qt::Key_Return};
-        if (prompt.startsWith(kNoAnswerBox)) return {QMessageBox::NoButton, Qt::Key_Escape};
-        if (prompt.startsWith(kExitBox)) return {QMessageBox::Yes};
+        if (prompt.startsWith(msg::kAnswerKeys)) return {QMessageBox::NoButton, Qt::Key_Return};
+        if (prompt.startsWith(msg::kSelectAnswer)) return {QMessageBox::NoButton, Qt::Key_Escape};
+        if (prompt.startsWith(msg::kBackToStart)) return {QMessageBox::Yes};
         boxFaults << "unexpected box: " + prompt;
         return {QMessageBox::No};
     }
@@ -128,7 +125,7 @@ private slots:
             if (position == 5) {  // the slip: on before an answer
                 type(Qt::Key_N, "n");
                 QTRY_COMPARE(boxesSeen.size(), 2);
-                QCOMPARE(boxesSeen.last(), kNoAnswerBox.left(40));
+                QCOMPARE(boxesSeen.last(), msg::kSelectAnswer.left(40));
                 QCOMPARE(quiz().run().lngQuestionIndex, position);
             }
             const int correct = quiz().run().intCorrectOption;
@@ -174,7 +171,7 @@ private slots:
         click(quizButton("cmdExit"));
         QTRY_VERIFY(!tk::Forms::isLoaded<frmMainQuiz2>());
         QCOMPARE(boxesSeen.size(), 3);
-        QCOMPARE(boxesSeen.last(), kExitBox.left(40));
+        QCOMPARE(boxesSeen.last(), msg::kBackToStart.left(40));
         start = &tk::Forms::get<frmStart>();
         QVERIFY(desktop::waitTillPlaced(*start));
         const desktop::Seen back = restingPlace(*start);

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "support/MessageBoxes.h"
+#include "support/Prompts.h"
 #include "support/QuizDriver.h"
 #include "support/TestMain.h"
 #include "vocabulary/QuestionOptions.h"
@@ -193,6 +194,44 @@ private slots:
         QCOMPARE(d.label("lblSetNo")->caption(), QString("SET # 2"));
     }
 
+    // The end line counts the words and the tries; one word is a word.
+    void theEndLineCountsWordsAndTries_data() {
+        QTest::addColumn<int>("missedInSet");
+        QTest::addColumn<int>("missedInPractice");
+        QTest::addColumn<QString>("endLine");
+        QTest::newRow("one word, missed once")
+            << 1 << 1 << "Mashallah! You practised 1 word in 2 tries.";
+        QTest::newRow("two words, right at once")
+            << 2 << 0 << "Mashallah! You practised 2 words in 2 tries.";
+    }
+    void theEndLineCountsWordsAndTries() {
+        QFETCH(int, missedInSet);
+        QFETCH(int, missedInPractice);
+        QFETCH(QString, endLine);
+        QuizDriver d;
+        d.open();
+        MessageBoxes boxes;
+        d.click("cmdContinue");
+        QList<qint16> wrong;
+        for (int q = 1; q <= 12; ++q) {
+            if (q <= missedInSet) wrong << d.run().intWord;
+            d.clickOption(q <= missedInSet ? d.wrongIndex() : d.correctIndex());
+            d.click("cmdNext");
+        }
+        d.click("cmdWrongAnswers");
+        d.click("cmdWrongPractise");
+        int misses = 0;
+        for (int shown = 0; d.shown("cmdPracticeNext") && shown < 10; ++shown) {
+            const int right = rightOption(d, shownWord(d, wrong));
+            QVERIFY(right >= 0);
+            const bool miss = misses < missedInPractice;
+            choose(d, Input::Mouse, miss ? (right + 1) % 4 : right);
+            misses += miss;
+            goOn(d, Input::Mouse);
+        }
+        QCOMPARE(d.label("lblPracticeEnd")->caption(), endLine);
+    }
+
     // Next before an answer asks for one and keeps the question; keys other
     // than the quiz keys do nothing.
     void nextBeforeAnAnswerAsksForOne() {
@@ -212,7 +251,7 @@ private slots:
         for (int i = 0; i < 4; ++i) QVERIFY(practiceOption(d, i)->isEnabled());
         d.type('n');
         QCOMPARE(boxes.count(), boxesBefore + 1);
-        QCOMPARE(boxes.last(), "Please select an answer before proceeding to next question");
+        QCOMPARE(boxes.last(), msg::kSelectAnswer);
         QVERIFY(d.shown("cmdPracticeNext"));
         QCOMPARE(d.label("lblPracticeLine")->caption(),
                  QString("Words to practise: 1    Tries: 0"));

@@ -8,6 +8,7 @@
 #include "quiz/SetRules.h"
 #include "quiz/frmMainQuiz2Design.h"
 #include "support/MessageBoxes.h"
+#include "support/Prompts.h"
 #include "support/QuizDriver.h"
 #include "support/TestMain.h"
 #include "toolkit/MsgBox.h"
@@ -22,8 +23,6 @@ constexpr tk::Colour kBlue = rgb(0, 0, 255);
 constexpr tk::Colour kYellow = rgb(255, 255, 0);
 constexpr tk::Colour kLime = rgb(204, 255, 0);
 
-const QString kSelectFirst = "Please select an answer before proceeding to next question";
-
 const char* designText(const char* name) {
     const tk::ControlDesign* row = frmMainQuiz2Design().find(name);
     return row ? row->text : nullptr;
@@ -31,18 +30,6 @@ const char* designText(const char* name) {
 
 QStringList choicesOf(qint16 word) {
     return Module1::strChoices(word).split(':');
-}
-
-// What the result panel should say, built from the figures the test kept itself.
-QString resultText(int set, qint32 score, qint32 max, const char* percent, int correct,
-                   int attempted) {
-    const QString head = set == 10 ? QString("Mashallah!, you have completed all sets ")
-                                   : QString("Mashallah!, you have completed Set # %1").arg(set);
-    const QString scoreStart = set == 10 ? "Your final score is " : "Your current score is ";
-    return head + "\r\n" + scoreStart + QString::number(score) + " out of " + QString::number(max) +
-           " (" + percent + " %)\r\n" +
-           "Number of question(s) answered correct: " + QString::number(correct) + "\r\n" +
-           "Total number of questions attempted: " + QString::number(attempted);
 }
 
 }  // namespace
@@ -78,8 +65,8 @@ private:
                 1.0);
 
         // Choices: the correct one where intCorrectOption says, the wrong ones
-        // in their order; every option plain, enabled and unselected, stacked
-        // under the picture 5 pixels apart.
+        // in their order; every option plain, enabled and unselected, 22 pixels
+        // tall and stacked under the picture 5 pixels apart.
         const QStringList c = choicesOf(word);
         int wrong = 1;
         for (int i = 0; i < 4; ++i) {
@@ -90,10 +77,8 @@ private:
             QVERIFY(!option->value());
             QCOMPARE(option->foreColor(), kWhite);
             QCOMPARE(option->backStyle(), tk::BackStyle::Transparent);
-            QCOMPARE(option->x(), 64);
-            const int top = i == 0 ? image->y() + image->height()
-                                   : d.option(i - 1)->y() + d.option(i - 1)->height() + 5;
-            QCOMPARE(option->y(), top);
+            QCOMPARE(option->geometry(),
+                     QRect(64, image->y() + image->height() + 27 * i, option->width(), 22));
         }
         QCOMPARE(int(run.blnAnswered), 0);
 
@@ -193,12 +178,7 @@ private slots:
         MessageBoxes boxes;
         d.click("cmdContinue");
         QVERIFY(!d.shown("Frame1"));
-        QCOMPARE(boxes.prompts(),
-                 QStringList(
-                     "To answer please click on the option or press corresponding number.\r\n"
-                     "Press N to go to the next question.\r\n"
-                     "Warning: Once you choose or click on the answer, you will not be able to "
-                     "undo it, so please think carefully before choosing or clicking the answer"));
+        QCOMPARE(boxes.prompts(), QStringList(msg::kAnswerKeys));
         QCOMPARE(boxes.icons(), QList<QMessageBox::Icon>{QMessageBox::NoIcon});
         QCOMPARE(boxes.buttonSets(), QList<QMessageBox::StandardButtons>{QMessageBox::Ok});
         QCOMPARE(d.run().lngQuestionIndex, 1);
@@ -228,9 +208,21 @@ private slots:
 
             QVERIFY(d.shown("frSetChange"));
             QCOMPARE(d.run().lngScore, score);
-            QCOMPARE(d.label("lblSetFinish")->caption(),
-                     resultText(set, score, score, "100", attempted, attempted));
-            QVERIFY(d.label("lblSetFinish")->caption().contains(" (100 %)"));
+            const QString result = set < 10
+                                       ? QString(
+                                             "Mashallah!, you have completed Set # %1\r\n"
+                                             "Your current score is %2 out of %2 (100 %)\r\n"
+                                             "Number of question(s) answered correct: %3\r\n"
+                                             "Total number of questions attempted: %3")
+                                             .arg(set)
+                                             .arg(score)
+                                             .arg(attempted)
+                                       : QString(
+                                             "Mashallah!, you have completed all sets \r\n"
+                                             "Your final score is 41684 out of 41684 (100 %)\r\n"
+                                             "Number of question(s) answered correct: 123\r\n"
+                                             "Total number of questions attempted: 123");
+            QCOMPARE(d.label("lblSetFinish")->caption(), result);
             QCOMPARE(d.label("lblBooster")->caption(), quiz::MotivationalTip(set));
             QCOMPARE(d.button("Command1")->caption(), QString(set == 10 ? "Re-start" : "Continue"));
             QVERIFY(!d.shown("cmdWrongAnswers"));
@@ -242,10 +234,6 @@ private slots:
             }
         }
         QCOMPARE(score, 41684);
-        QVERIFY(d.label("lblSetFinish")
-                    ->caption()
-                    .contains("Your final score is 41684 out of "
-                              "41684 (100 %)"));
         QCOMPARE(d.label("lblCurrentScore")->caption(), QString("Your current score= 41684"));
         auto* bar = d.c<tk::ProgressBar>("pbCurrentScore");
         QCOMPARE(bar->maximum(), 41684);
@@ -419,7 +407,7 @@ private slots:
         d.type('n');
         d.click("cmdNext");
         QCOMPARE(boxes.prompts(),
-                 QStringList({boxes.prompts().first(), kSelectFirst, kSelectFirst}));
+                 QStringList({boxes.prompts().first(), msg::kSelectAnswer, msg::kSelectAnswer}));
         QCOMPARE(boxes.icons().last(), QMessageBox::Information);
         QCOMPARE(boxes.buttonSets().last(), QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(d.run().lngQuestionIndex, 1);
@@ -787,7 +775,7 @@ private slots:
         frmMainQuiz2& form = d.open();
         MessageBoxes boxes;
         QVERIFY(!form.close());
-        QCOMPARE(boxes.prompts(), QStringList("Use the options on the form to close "));
+        QCOMPARE(boxes.prompts(), QStringList(msg::kCloseGuard));
         QCOMPARE(boxes.icons(), QList<QMessageBox::Icon>{QMessageBox::Information});
         QVERIFY(tk::Forms::isLoaded<frmMainQuiz2>());
         QVERIFY(form.isVisible());
@@ -816,7 +804,7 @@ private slots:
         const QString result = d.label("lblSetFinish")->caption();
         boxes.answer(QMessageBox::No);
         d.click("Command3");
-        QCOMPARE(boxes.last(), QString("Are you sure you do not want to continue?"));
+        QCOMPARE(boxes.last(), msg::kNotContinue);
         QCOMPARE(boxes.buttonSets().last(), QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(boxes.icons().last(), QMessageBox::NoIcon);
         QVERIFY(tk::Forms::isLoaded<frmMainQuiz2>());
@@ -829,19 +817,41 @@ private slots:
         QCOMPARE(d.ends(), 1);
     }
 
-    void aFailureInNextIsReportedAndEndsTheProgram() {
+    // A failure inside any handler, the way Next is reached or not, is shown
+    // in a box with OK and ends the game.
+    void aFailureInAHandlerIsReportedAndEndsTheProgram_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("Next clicked, no next word") << "order"
+                                                    << "click Next";
+        QTest::newRow("n typed, no next word") << "order"
+                                               << "type n";
+        QTest::newRow("a right answer, no count") << "counts"
+                                                  << "answer";
+    }
+    void aFailureInAHandlerIsReportedAndEndsTheProgram() {
+        QFETCH(QString, table);
+        QFETCH(QString, action);
         QuizDriver d;
         d.open();
         MessageBoxes boxes;
         d.click("cmdContinue");
-        // An order that stops after the first question: the next one cannot be read.
+        // Tables cut short to the first word: the next one cannot be read.
         const qint16 first = Module1::intOrder(1);
-        Module1::intOrder = Module1::Table<qint16>(1);
-        Module1::intOrder(1) = first;
-        d.clickOption(d.correctIndex());
-        d.click("cmdNext");
+        if (table == "order") {
+            Module1::intOrder = Module1::Table<qint16>(1);
+            Module1::intOrder(1) = first;
+            d.clickOption(d.correctIndex());
+        } else {
+            QVERIFY(first != 1);
+            Module1::intCount = Module1::Table<qint16>(1);
+        }
+        if (action == "click Next") d.click("cmdNext");
+        if (action == "type n") d.type('n');
+        if (action == "answer") d.clickOption(d.correctIndex());
         QCOMPARE(boxes.last(), QString("Subscript out of range"));
         QCOMPARE(boxes.icons().last(), QMessageBox::NoIcon);
+        QCOMPARE(boxes.buttonSets().last(), QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(d.ends(), 1);
         QVERIFY(tk::Forms::hasEnded());
         QVERIFY(!tk::Forms::isLoaded<frmMainQuiz2>());

@@ -5,19 +5,11 @@
 
 #include "support/MessageBoxes.h"
 #include "support/Player.h"
+#include "support/Prompts.h"
 #include "support/QuizDriver.h"
 #include "support/TestMain.h"
 
 namespace {
-
-const QString kSelectFirst = "Please select an answer before proceeding to next question";
-const QString kBackToStart =
-    "Going back to the start window ends this game, and your score will be lost. Do you want to "
-    "go back to the start window?";
-const QString kToLessons =
-    "If you are in the middle of the quiz, you will loose your score, you will need to start the "
-    "quiz again, do you want to go to lessons?";
-const QString kNotContinue = "Are you sure you do not want to continue?";
 
 enum class Where { Question, Summary, Review };
 }  // namespace
@@ -81,8 +73,9 @@ private slots:
     void anAccessKeyClicksAtOnceAndOnce_data() {
         QTest::addColumn<bool>("answered");
         QTest::addColumn<QStringList>("prompts");
-        QTest::newRow("unanswered question") << false << QStringList{kSelectFirst, kBackToStart};
-        QTest::newRow("answered question") << true << QStringList{kBackToStart};
+        QTest::newRow("unanswered question")
+            << false << QStringList{msg::kSelectAnswer, msg::kBackToStart};
+        QTest::newRow("answered question") << true << QStringList{msg::kBackToStart};
     }
     void anAccessKeyClicksAtOnceAndOnce() {
         QFETCH(bool, answered);
@@ -117,9 +110,9 @@ private slots:
             Where where;
             const char* button;
             QString prompt;
-        } boxesOf[] = {{"Exit", Where::Question, "cmdExit", kBackToStart},
-                       {"Word Lists", Where::Question, "cmdLessons", kToLessons},
-                       {"panel's Exit", Where::Summary, "Command3", kNotContinue}};
+        } boxesOf[] = {{"Exit", Where::Question, "cmdExit", msg::kBackToStart},
+                       {"Word Lists", Where::Question, "cmdLessons", msg::kToWordLists},
+                       {"panel's Exit", Where::Summary, "Command3", msg::kNotContinue}};
         const char* ways[] = {"Return", "Escape", "close box"};
         for (const auto& b : boxesOf)
             for (int way = 0; way < 3; ++way)
@@ -151,7 +144,7 @@ private slots:
         if (where != Where::Question) return;
 
         // The Return went to Next, which asked for an answer; 1 to 4 answer at once.
-        QCOMPARE(boxes->last(), kSelectFirst);
+        QCOMPARE(boxes->last(), msg::kSelectAnswer);
         QCOMPARE(form().focusWidget(), quiz->button("cmdNext"));
         activate();
         player::typeKey(Qt::Key_2, {}, "2");

@@ -7,6 +7,7 @@
 #include "start/frmStart.h"
 #include "support/GameSession.h"
 #include "support/Player.h"
+#include "support/Prompts.h"
 #include "support/TestMain.h"
 #include "toolkit/Controls.h"
 #include "wordlists/frmLessons.h"
@@ -100,7 +101,7 @@ private slots:
 
     void theCloseBoxIsRefusedWithAMessage() {
         player::closeBox(start());
-        QCOMPARE(game->boxes.prompts(), QStringList{"Use the options on the form to close "});
+        QCOMPARE(game->boxes.prompts(), QStringList{msg::kCloseGuard});
         QCOMPARE(game->boxes.icons(), QList<QMessageBox::Icon>{QMessageBox::Information});
         QVERIFY(start().isVisible());
         QCOMPARE(game->ends(), 0);

@@ -8,6 +8,7 @@
 #include "support/Desktop.h"
 #include "support/GameSession.h"
 #include "support/Player.h"
+#include "support/Prompts.h"
 #include "support/TestMain.h"
 #include "toolkit/Controls.h"
 #include "vocabulary/Module1.h"
@@ -18,15 +19,6 @@ using player::click;
 using player::loaded;
 
 namespace {
-
-const QString kExitQuestion =
-    "Going back to the start window ends this game, and your score will be lost. Do you want to "
-    "go back to the start window?";
-const QString kLessonsQuestion =
-    "If you are in the middle of the quiz, you will loose your score, you will need to start the "
-    "quiz again, do you want to go to lessons?";
-const QString kPanelExitQuestion = "Are you sure you do not want to continue?";
-const QString kCloseGuard = "Use the options on the form to close ";
 
 // Where the quiz window is put before it is left, away from where any window opens.
 constexpr int kQuizLeft = 1800, kQuizTop = 1350;
@@ -155,7 +147,7 @@ private slots:
         game->boxes.answer(QMessageBox::Yes);
         click(button<frmMainQuiz2>("cmdExit"));
         QCOMPARE(game->boxes.count(), boxesBefore + 1);
-        QCOMPARE(game->boxes.last(), kExitQuestion);
+        QCOMPARE(game->boxes.last(), msg::kBackToStart);
         QCOMPARE(game->boxes.buttonSets().last(), QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(game->boxes.icons().last(), QMessageBox::NoIcon);
 
@@ -202,7 +194,7 @@ private slots:
         game->boxes.answer(QMessageBox::Yes);
         click(button<frmMainQuiz2>("cmdLessons"));
         QCOMPARE(game->boxes.count(), boxesBefore + 1);
-        QCOMPARE(game->boxes.last(), kLessonsQuestion);
+        QCOMPARE(game->boxes.last(), msg::kToWordLists);
         QCOMPARE(game->boxes.buttonSets().last(), QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(game->boxes.icons().last(), QMessageBox::NoIcon);
 
@@ -276,15 +268,15 @@ private slots:
         QTest::addColumn<QString>("question");
         for (bool through : {false, true}) {
             const char* from = through ? "via word lists" : "from start";
-            QTest::addRow("Exit, %s", from) << through << false << "cmdExit" << kExitQuestion;
+            QTest::addRow("Exit, %s", from) << through << false << "cmdExit" << msg::kBackToStart;
             QTest::addRow("Word Lists, %s", from)
-                << through << false << "cmdLessons" << kLessonsQuestion;
+                << through << false << "cmdLessons" << msg::kToWordLists;
             QTest::addRow("Exit with the set-change panel up, %s", from)
-                << through << true << "cmdExit" << kExitQuestion;
+                << through << true << "cmdExit" << msg::kBackToStart;
             QTest::addRow("Word Lists with the set-change panel up, %s", from)
-                << through << true << "cmdLessons" << kLessonsQuestion;
+                << through << true << "cmdLessons" << msg::kToWordLists;
             QTest::addRow("the panel's Exit, %s", from)
-                << through << true << "Command3" << kPanelExitQuestion;
+                << through << true << "Command3" << msg::kNotContinue;
         }
     }
     void noInAnyConfirmationChangesNothing() {
@@ -389,7 +381,7 @@ private slots:
         const int boxesBefore = game->boxes.count();
         player::closeBox(*window);
         QCOMPARE(game->boxes.count(), boxesBefore + 1);
-        QCOMPARE(game->boxes.last(), kCloseGuard);
+        QCOMPARE(game->boxes.last(), msg::kCloseGuard);
         QCOMPARE(game->boxes.icons().last(), QMessageBox::Information);
         QCOMPARE(Snapshot::take(), before);
         QCOMPARE(game->ends(), 0);

@@ -7,6 +7,7 @@
 #include "start/frmStart.h"
 #include "support/GameSession.h"
 #include "support/Player.h"
+#include "support/Prompts.h"
 #include "support/TestMain.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Twips.h"
@@ -214,7 +215,7 @@ private slots:
         player::closeBox(lessons());
         QVERIFY(lessons().isVisible());
         QCOMPARE(question(), asked);
-        QCOMPARE(game->boxes.prompts(), QStringList(2, "Use the options on the form to close "));
+        QCOMPARE(game->boxes.prompts(), QStringList(2, msg::kCloseGuard));
         QCOMPARE(game->boxes.icons(), QList<QMessageBox::Icon>(2, QMessageBox::Information));
         QCOMPARE(game->ends(), 0);
     }
@@ -272,7 +273,7 @@ private slots:
         const QString last = question();
         click(button("cmdNext"));
         click(button("cmdNext"));
-        QCOMPARE(game->boxes.prompts(), QStringList(2, "Finished questions for this lesson"));
+        QCOMPARE(game->boxes.prompts(), QStringList(2, msg::kListFinished));
         QCOMPARE(game->boxes.icons(), QList<QMessageBox::Icon>(2, QMessageBox::NoIcon));
         QCOMPARE(question(), last);
         QVERIFY(option(0)->isEnabled());
@@ -284,8 +285,7 @@ private slots:
         QStringList captions;
         for (int i = 0; i < 4; ++i) captions << option(i)->caption();
         click(button("cmdNext"));
-        QCOMPARE(game->boxes.prompts(),
-                 QStringList{"Please select an answer before proceeding to next question"});
+        QCOMPARE(game->boxes.prompts(), QStringList{msg::kSelectAnswer});
         QCOMPARE(game->boxes.icons(), QList<QMessageBox::Icon>{QMessageBox::Information});
         verifyOpenQuestion(1, 1, 1);
         for (int i = 0; i < 4; ++i) QCOMPARE(option(i)->caption(), captions[i]);
