@@ -44,6 +44,7 @@
 #include "quiz/SetRules.h"
 #include "quiz/frmMainQuiz2.h"
 #include "start/frmStart.h"
+#include "support/BoxAnswerer.h"
 #include "toolkit/Controls.h"
 #include "wordlists/ListRanges.h"
 #include "wordlists/frmLessons.h"
@@ -166,7 +167,7 @@ private:
         QPointer<QMessageBox> target(shown);
         QTimer::singleShot(0, shown, [this, target, answer] {
             box.answered = Clock::now();
-            if (target) target->button(answer)->click();
+            if (target) BoxAnswerer::give(*target, {answer});
         });
     }
 

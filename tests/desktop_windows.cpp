@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
 #include <functional>
@@ -39,9 +38,6 @@ class DesktopWindowsTest : public QObject {
     std::unique_ptr<GameSession> game;
 
     frmMainQuiz2& quiz() { return tk::Forms::get<frmMainQuiz2>(); }
-    tk::OptionButton* option(int i) {
-        return quiz().control<tk::OptionButton>("OptionButton1_" + QString::number(i));
-    }
 
     void openQuiz(bool throughWordLists) {
         if (throughWordLists) {
@@ -175,62 +171,6 @@ private slots:
         click(button<frmMainQuiz2>("cmdNext"));  // no answer yet
         QTRY_COMPARE(game->boxes.count(), 2);
         QVERIFY(looked);
-    }
-
-    // Tab stays within the panel, and neither the answer keys, n, Space nor the
-    // access key of the Next beneath reach the question it covers.
-    void nothingBeneathAPanelTakesFocusOrKeys_data() {
-        QTest::addColumn<QString>("panelName");
-        QTest::newRow("instructions") << "Frame1";
-        QTest::newRow("set-change panel") << "frSetChange";
-        QTest::newRow("review") << "frWrongAnswers";
-    }
-    void nothingBeneathAPanelTakesFocusOrKeys() {
-        QFETCH(QString, panelName);
-        openQuiz(false);
-        if (panelName != "Frame1") {
-            click(button<frmMainQuiz2>("cmdContinue"));
-            // Eleven questions, the first one wrong; the twelfth left unanswered.
-            for (int q = 1; q <= 11; ++q) {
-                const int right = quiz().run().intCorrectOption;
-                click(option(q == 1 ? (right + 1) % 4 : right));
-                click(button<frmMainQuiz2>("cmdNext"));
-            }
-            click(button<frmMainQuiz2>("cmdNext"));
-            if (panelName == "frWrongAnswers") click(button<frmMainQuiz2>("cmdWrongAnswers"));
-        }
-        auto* panel = quiz().control<tk::Frame>(panelName);
-        QVERIFY(panel->isVisible());
-        const int position = quiz().run().lngQuestionIndex;
-        const int boxes = game->boxes.count();
-        QSignalSpy nextClicked(button<frmMainQuiz2>("cmdNext"), &QAbstractButton::clicked);
-
-        QVERIFY(player::activate(quiz()));
-        for (int tab = 0; tab < 12; ++tab) {
-            player::typeKey(Qt::Key_Tab);
-            QWidget* focus = QApplication::focusWidget();
-            QVERIFY2(focus && panel->isAncestorOf(focus),
-                     qPrintable("Tab reached " + (focus ? focus->objectName() : "nothing")));
-        }
-        // Space stays on the window itself: on a panel button it would click that.
-        quiz().setFocus();
-        for (const auto& [key, text] : {std::pair{Qt::Key_1, "1"},
-                                        {Qt::Key_2, "2"},
-                                        {Qt::Key_3, "3"},
-                                        {Qt::Key_4, "4"},
-                                        {Qt::Key_Space, " "},
-                                        {Qt::Key_N, "n"}})
-            player::typeKey(key, {}, text);
-        player::typeKey(Qt::Key_N, Qt::AltModifier);
-        QTest::qWait(50);  // an access key Qt clicks late would land here
-
-        QCOMPARE(nextClicked.count(), 0);
-        QCOMPARE(game->boxes.count(), boxes);
-        QCOMPARE(quiz().run().lngQuestionIndex, position);
-        QVERIFY(panel->isVisible());
-        for (int i = 0; i < 4; ++i)
-            QVERIFY2(option(i)->isEnabled(),
-                     qPrintable(QString("question %1 got answered").arg(position)));
     }
 
     void theStartWindowAtTheQuizWindowsSizeShowsNoForeignStrip() {

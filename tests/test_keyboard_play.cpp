@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
-#include <QTimer>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "quiz/frmMainQuiz2.h"
 #include "start/frmStart.h"
 #include "support/GameSession.h"
 #include "support/Player.h"
+#include "support/Prompts.h"
 #include "support/QuizDriver.h"
 #include "support/TestMain.h"
 #include "toolkit/Controls.h"
@@ -20,26 +20,13 @@
 namespace {
 
 // Answers every message box with the Return key, as a player without a mouse
-// does, and keeps the prompts.
-class KeyboardBoxes : public QObject {
-public:
+// does.
+struct KeyboardBoxes : MessageBoxes {
     KeyboardBoxes() {
-        connect(&timer_, &QTimer::timeout, this, &KeyboardBoxes::poll);
-        timer_.start(5);
+        answerUnqueuedWith([](QMessageBox&) {
+            return Answer{QMessageBox::NoButton, Qt::Key_Return};
+        });
     }
-    QStringList prompts;
-
-private:
-    void poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box == answering_) return;
-        answering_ = box;
-        prompts << box->property("prompt").toString();
-        QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
-        QTest::keyClick(focus, Qt::Key_Return);
-    }
-    QTimer timer_;
-    QPointer<QMessageBox> answering_;
 };
 
 // The game from its start window with every message box answered from the keyboard.
@@ -101,13 +88,13 @@ private slots:
     // wrong answers on the way, without a mouse.
     void wholeRunByKeys() {
         KeyboardSession game;
-        const QStringList& prompts = game.boxes.prompts;
+        const auto prompts = [&game] { return game.boxes.prompts(); };
         QCOMPARE(focusName(), QStringLiteral("cmdMainQuiz"));
         QVERIFY(press(Qt::Key_Return));
         QVERIFY(tk::Forms::isLoaded<frmMainQuiz2>() && quizWindow().isVisible());
         QCOMPARE(focusName(), QStringLiteral("cmdContinue"));
         QVERIFY(press(Qt::Key_Return));
-        QCOMPARE(prompts.size(), 1);
+        QCOMPARE(prompts().size(), 1);
         QCOMPARE(focusName(), QStringLiteral("cmdNext"));
 
         int wrongAnswers = 0;
@@ -146,7 +133,7 @@ private slots:
         QCOMPARE(quizWindow().run().lngQuestionIndex, 123);
         QCOMPARE(quizWindow().run().intCorrectCount, qint16(123 - wrongAnswers));
         QCOMPARE(quizWindow().control<tk::CommandButton>("Command1")->caption(), "Re-start");
-        QCOMPARE(prompts.size(), 1);
+        QCOMPARE(prompts().size(), 1);
         QCOMPARE(game.ends(), 0);
     }
 
@@ -154,7 +141,7 @@ private slots:
     // and Space, moved on with Return.
     void listQuizByKeys() {
         KeyboardSession game;
-        const QStringList& prompts = game.boxes.prompts;
+        const auto prompts = [&game] { return game.boxes.prompts(); };
         QVERIFY(press(Qt::Key_Tab));
         QCOMPARE(focusName(), QStringLiteral("cmdLessons"));
         QVERIFY(press(Qt::Key_Return));
@@ -185,7 +172,7 @@ private slots:
             QVERIFY2(tabTo("cmdNext"), qPrintable(focusName()));
             QVERIFY(press(Qt::Key_Return));
         }
-        QCOMPARE(prompts, QStringList{"Finished questions for this lesson"});
+        QCOMPARE(prompts(), QStringList{msg::kListFinished});
         QVERIFY2(tabTo("cmdBackToLessons"), qPrintable(focusName()));
         QVERIFY(press(Qt::Key_Return));
         QVERIFY(lessons.control<tk::PictureBox>("picLessons")->isVisible());
@@ -197,7 +184,7 @@ private slots:
     // half of them on an Arabic layout; the captions keep no key number.
     void listQuizByAnswerKeys() {
         KeyboardSession game;
-        const QStringList& prompts = game.boxes.prompts;
+        const auto prompts = [&game] { return game.boxes.prompts(); };
         QVERIFY(press(Qt::Key_Tab));
         QVERIFY(press(Qt::Key_Return));
         frmLessons& lessons = tk::Forms::get<frmLessons>();
@@ -237,7 +224,7 @@ private slots:
                 QVERIFY(press(Qt::Key(0x0649), Qt::NoModifier, QStringLiteral("ى")));
             }
         }
-        QCOMPARE(prompts, QStringList{"Finished questions for this lesson"});
+        QCOMPARE(prompts(), QStringList{msg::kListFinished});
         QCOMPARE(game.ends(), 0);
     }
 
@@ -250,17 +237,79 @@ private slots:
         // In the browse view the keys do nothing.
         QVERIFY(type('n'));
         QVERIFY(type('1'));
-        QVERIFY(game.boxes.prompts.isEmpty());
+        QVERIFY(game.boxes.prompts().isEmpty());
         QVERIFY2(tabTo("cmdLessonQuiz"), qPrintable(focusName()));
         QVERIFY(press(Qt::Key_Return));
         QVERIFY(type('n'));
-        QCOMPARE(game.boxes.prompts,
-                 QStringList{"Please select an answer before proceeding to next question"});
+        QCOMPARE(game.boxes.prompts(), QStringList{msg::kSelectAnswer});
         QCOMPARE(lessons.listQuiz().intWordNo, qint16(2));
         QVERIFY(type('5'));
         for (int i = 0; i < 4; ++i)
             QVERIFY(lessons.control<tk::OptionButton>("OptionButton1_" + QString::number(i))
                         ->isEnabled());
+    }
+
+    // Tab stays within a panel, and neither the answer keys, n, Space nor the
+    // access key of the Next beneath reach the question it covers.
+    void nothingBeneathAPanelTakesFocusOrKeys_data() {
+        QTest::addColumn<QString>("panelName");
+        QTest::newRow("instructions") << "Frame1";
+        QTest::newRow("set-change panel") << "frSetChange";
+        QTest::newRow("review") << "frWrongAnswers";
+    }
+    void nothingBeneathAPanelTakesFocusOrKeys() {
+        QFETCH(QString, panelName);
+        KeyboardSession game;
+        QVERIFY(press(Qt::Key_Return));
+        frmMainQuiz2& quiz = quizWindow();
+        if (panelName != "Frame1") {
+            QVERIFY(press(Qt::Key_Return));
+            // Eleven questions, the first one wrong; the twelfth left unanswered.
+            for (int q = 1; q <= 11; ++q) {
+                const int right = quiz.run().intCorrectOption;
+                QVERIFY(type(char('1' + (q == 1 ? (right + 1) % 4 : right))));
+                QVERIFY(type('n'));
+            }
+            QVERIFY(type('n'));
+            if (panelName == "frWrongAnswers") {
+                QVERIFY2(tabTo("cmdWrongAnswers"), qPrintable(focusName()));
+                QVERIFY(press(Qt::Key_Return));
+            }
+        }
+        auto* panel = quiz.control<tk::Frame>(panelName);
+        QVERIFY(panel->isVisible());
+        const int position = quiz.run().lngQuestionIndex;
+        const int boxes = game.boxes.count();
+        QSignalSpy nextClicked(quiz.control<tk::CommandButton>("cmdNext"),
+                               &QAbstractButton::clicked);
+
+        QVERIFY(player::activate(quiz));
+        for (int tab = 0; tab < 12; ++tab) {
+            player::typeKey(Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus && panel->isAncestorOf(focus),
+                     qPrintable("Tab reached " + (focus ? focus->objectName() : "nothing")));
+        }
+        // Space stays on the window itself: on a panel button it would click that.
+        quiz.setFocus();
+        for (const auto& [key, text] : {std::pair{Qt::Key_1, "1"},
+                                        {Qt::Key_2, "2"},
+                                        {Qt::Key_3, "3"},
+                                        {Qt::Key_4, "4"},
+                                        {Qt::Key_Space, " "},
+                                        {Qt::Key_N, "n"}})
+            player::typeKey(key, {}, text);
+        player::typeKey(Qt::Key_N, Qt::AltModifier);
+        QTest::qWait(50);  // an access key Qt clicks late would land here
+
+        QCOMPARE(nextClicked.count(), 0);
+        QCOMPARE(game.boxes.count(), boxes);
+        QCOMPARE(quiz.run().lngQuestionIndex, position);
+        QVERIFY(panel->isVisible());
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(
+                quiz.control<tk::OptionButton>("OptionButton1_" + QString::number(i))->isEnabled(),
+                qPrintable(QString("question %1 got answered").arg(position)));
     }
 
     // On an Arabic layout the keys on the Next button send Arabic characters.
@@ -297,8 +346,7 @@ private slots:
         QCOMPARE(d.run().lngQuestionIndex, question);
         const bool asked = !answered && text == QStringLiteral("ى");
         QCOMPARE(boxes.count() - boxesBefore, asked ? 1 : 0);
-        if (asked)
-            QCOMPARE(boxes.last(), "Please select an answer before proceeding to next question");
+        if (asked) QCOMPARE(boxes.last(), msg::kSelectAnswer);
         if (answered) return;
         QCOMPARE(int(d.run().blnAnswered), option < 0 ? 0 : -1);
         for (int i = 0; i < 4; ++i) {

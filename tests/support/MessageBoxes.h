@@ -3,26 +3,21 @@
 
 #include <QList>
 #include <QMessageBox>
-#include <QObject>
-#include <QPointer>
 #include <QQueue>
 #include <QStringList>
-#include <QTimer>
 #include <functional>
+
+#include "support/BoxAnswerer.h"
 
 // Answers the program's message boxes as a player would. While an instance
 // lives, every box named "MsgBox" that becomes the active modal widget is
-// recorded once it is on screen, and answered by a mouse click on the next queued button. With
-// nothing queued the chooser answers, if there is one; without it an OK box
+// recorded once it is on screen, and answered by a mouse click on the next
+// queued button. With nothing queued the chooser answers, if there is one; without it an OK box
 // gets OK, and a Yes/No box fails the running test and is answered No so that
 // the test can go on to report it. A box may also be answered from the
 // keyboard or by its close box, and after a time spent reading it.
-class MessageBoxes : public QObject {
-    Q_OBJECT
+class MessageBoxes {
 public:
-    MessageBoxes();
-    ~MessageBoxes() override;
-
     void answer(QMessageBox::StandardButton button);  // queued, first in first out
     void answerByKey(Qt::Key key);                    // Return, Escape, ...
     void answerByCloseBox();
@@ -30,12 +25,7 @@ public:
     void setReadingTime(int ms) { readingMs_ = ms; }
     // The most boxes that were on screen together.
     int mostOpenAtOnce() const { return mostOpen_; }
-    // One way of answering a box: a click on a button, a key or the close box.
-    struct Answer {
-        QMessageBox::StandardButton button = QMessageBox::NoButton;
-        Qt::Key key = Qt::Key_unknown;  // instead of a button, when set
-        bool closeBox = false;
-    };
+    using Answer = BoxAnswerer::Answer;
     // Picks the answer for every box that finds the queue empty; it may do more
     // to the box first, as a player fumbling with it does.
     using Chooser = std::function<Answer(QMessageBox&)>;
@@ -51,18 +41,16 @@ public:
     QList<QMessageBox::StandardButtons> buttonSets() const { return buttonSets_; }
 
 private:
-    void poll();
-    void record(QMessageBox* box);
-    void give(QMessageBox* box, const Answer& answer);
+    std::optional<Answer> choose(QMessageBox& box);
+    void record(QMessageBox& box);
 
-    QTimer timer_;
     QQueue<Answer> queue_;
     int readingMs_ = 0;
     int mostOpen_ = 0;
     Chooser chooser_;
-    QPointer<QMessageBox> answering_;
     QStringList prompts_;
     QStringList titles_;
     QList<QMessageBox::Icon> icons_;
     QList<QMessageBox::StandardButtons> buttonSets_;
+    BoxAnswerer answerer_{[this](QMessageBox& box) { return choose(box); }};
 };

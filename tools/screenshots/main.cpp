@@ -7,11 +7,11 @@
 #include <exception>
 #include <stdexcept>
 
-#include "BoxAnswerer.h"
 #include "Camera.h"
 #include "program/Program.h"
 #include "quiz/frmMainQuiz2.h"
 #include "start/frmStart.h"
+#include "support/BoxAnswerer.h"
 #include "toolkit/Controls.h"
 #include "vocabulary/Module1.h"
 #include "vocabulary/Random.h"
@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
     tk::Forms::setEndHandler([] {});
     try {
         Camera camera(app.arguments().at(1));
-        BoxAnswerer boxes;
+        // Yes to everything; a box that could end the run has No as its default.
+        BoxAnswerer boxes(BoxAnswerer::agree);
         startProgram();
         camera.shoot(tk::Forms::get<frmStart>(), QStringLiteral("start"));
         playQuiz(camera);
