@@ -4,14 +4,17 @@
 #include <QApplication>
 #include <QPixmapCache>
 
+#include "game/Title.h"
 #include "program/FontWarmUp.h"
 #include "program/ProgramIcon.h"
 #include "program/Resources.h"
 #include "program/Ways.h"
 #include "start/frmStart.h"
+#include "toolkit/MsgBox.h"
 
 void startProgram() {
     initResources();
+    tk::setApplicationTitle(QString::fromUtf8(game::kTitle));
     connectWays();
     // The style caches what it draws under keys naming each widget's palette,
     // so a window loaded anew never finds what the last one left. Qt keeps the

@@ -6,26 +6,21 @@
 
 #include "quiz/frmMainQuiz2Design.h"
 #include "toolkit/Accessibility.h"
-#include "toolkit/AnswerKeys.h"
-#include "toolkit/AnswerMarks.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 #include "toolkit/ImageList.h"
-#include "toolkit/MsgBox.h"
-#include "toolkit/Palette.h"
 #include "toolkit/Twips.h"
 #include "vocabulary/ArabicText.h"
 #include "vocabulary/Module1.h"
 #include "vocabulary/QuestionOptions.h"
-#include "vocabulary/QuizTexts.h"
 #include "vocabulary/Random.h"
 
 namespace quiz {
 namespace {
 
-constexpr tk::Colour kWhite = tk::rgb(255, 255, 255);
 constexpr int kGapUnderPicture = 120;
-constexpr int kOptionStep = 480;
+// Between one option and the next: 480 twips from top to top.
+constexpr int kOptionGap = 150;
 
 void centre(tk::Image* picture, const tk::Frame* panel, double top) {
     tk::setLeft(picture, (tk::Width(panel) - tk::Width(picture)) / 2.0);
@@ -45,12 +40,12 @@ PracticePanel::PracticePanel(const frmMainQuiz2Controls& controls,
       end_(controls.lblPracticeEnd),
       word_(controls.imgPracticeWord),
       clue_(controls.imgPracticeClue),
+      step_(controls.optPractice, {/*numbered=*/true, /*lightChosenByKey=*/false}),
       next_(controls.cmdPracticeNext),
       back_(controls.cmdPracticeBack) {
-    for (int i = 0; i < 4; ++i) {
-        options_[i] = controls.optPractice[i];
-        connect(options_[i], &tk::OptionButton::Click, this, &PracticePanel::Option_Click);
-        options_[i]->installEventFilter(this);
+    for (tk::OptionButton* option : step_.options()) {
+        connect(option, &tk::OptionButton::Click, this, &PracticePanel::Option_Click);
+        option->installEventFilter(this);
     }
     for (QWidget* w : {static_cast<QWidget*>(panel_), static_cast<QWidget*>(next_),
                        static_cast<QWidget*>(back_)})
@@ -76,9 +71,7 @@ void PracticePanel::Start(const std::vector<qint16>& words) {
 }
 
 QString PracticePanel::spokenWordAndOptions() const {
-    QStringList spoken{vocabulary::wordReading(round_->current())};
-    for (const tk::OptionButton* option : options_) spoken << option->caption();
-    return tk::sentences(spoken);
+    return step_.spokenQuestion({}, vocabulary::wordReading(round_->current()));
 }
 
 void PracticePanel::ShowQuestion() {
@@ -93,49 +86,30 @@ void PracticePanel::ShowQuestion() {
 
     const vocabulary::QuestionOptions drawn = vocabulary::drawQuestionOptions(w);
     correct_ = drawn.correct;
-    double top = tk::Top(clue_) + tk::Height(clue_) + kGapUnderPicture * 2;
-    for (int i = 0; i < 4; ++i) {
-        tk::OptionButton* option = options_[i];
-        option->setCaption(QString::number(i + 1) + ". " + drawn.texts[i]);
-        option->setValue(false);
-        option->setEnabled(true);
-        option->setVisible(true);
-        option->setBackStyle(tk::BackStyle::Transparent);
-        option->setForeColor(kWhite);
-        tk::setTop(option, top);
-        top += kOptionStep;
-    }
+    step_.ask(drawn.texts);
+    for (tk::OptionButton* option : step_.options()) option->setVisible(true);
+    step_.stack(tk::Top(clue_) + tk::Height(clue_) + kGapUnderPicture * 2, kOptionGap);
     word_->setVisible(true);
     clue_->setVisible(true);
     next_->setVisible(true);
-    answered_ = false;
     ShowProgress();
     next_->setFocus();
 }
 
 void PracticePanel::Option_Click(int index) {
-    if (answered_) return;
-    answered_ = true;
     // Filled in, as the option under the pointer is in the quiz, so its mark shows.
-    options_[index]->setBackStyle(tk::BackStyle::Opaque);
-    const bool right = tk::markAnswer(options_[index], options_[correct_], vocabulary::rightMark(),
-                                      vocabulary::wrongMark());
-    for (tk::OptionButton* option : options_) option->setEnabled(false);
+    step_.option(index)->setBackStyle(tk::BackStyle::Opaque);
+    const bool right = step_.answer(index, correct_);
     round_->answer(right);
     ShowProgress();
     next_->setFocus();
-    QStringList spoken{options_[index]->caption()};
-    if (!right) spoken << options_[correct_]->caption();
+    QStringList spoken = step_.spokenAnswer(index, correct_);
     spoken << progress_->caption();
     tk::announce(panel_->window(), tk::sentences(spoken));
 }
 
 void PracticePanel::Next_Click() {
-    if (!answered_) {
-        tk::MsgBox("Please select an answer before proceeding to next question",
-                   tk::vbOKOnly | tk::vbInformation);
-        return;
-    }
+    if (!step_.readyToGoOn()) return;
     if (round_->finished()) return ShowEnd();
     ShowQuestion();
     tk::announce(panel_->window(), tk::sentences({question_->caption(), spokenWordAndOptions()}));
@@ -151,7 +125,7 @@ void PracticePanel::ShowEnd() {
     for (QWidget* w : {static_cast<QWidget*>(question_), static_cast<QWidget*>(word_),
                        static_cast<QWidget*>(clue_), static_cast<QWidget*>(next_)})
         w->setVisible(false);
-    for (tk::OptionButton* option : options_) option->setVisible(false);
+    for (tk::OptionButton* option : step_.options()) option->setVisible(false);
     const int words = round_->wordCount();
     end_->setCaption(QString("Mashallah! You practised %1 %2 in %3 tries.")
                          .arg(words)
@@ -167,15 +141,7 @@ bool PracticePanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !panel_->isVisible() || !next_->isVisible())
         return QObject::eventFilter(watched, event);
     const QString text = static_cast<QKeyEvent*>(event)->text();
-    if (text.isEmpty()) return false;
-    if (tk::isNextKey(text.at(0))) {
-        Next_Click();
-        return true;
-    }
-    const int k = tk::optionForKey(text.at(0));
-    if (k < 0) return false;
-    if (options_[k]->isEnabled()) options_[k]->setValue(true);
-    return true;
+    return !text.isEmpty() && step_.press(text.at(0), [this] { Next_Click(); });
 }
 
 }  // namespace quiz

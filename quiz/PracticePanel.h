@@ -2,11 +2,11 @@
 #pragma once
 
 #include <QObject>
-#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "game/QuestionStep.h"
 #include "quiz/PracticeRound.h"
 
 namespace tk {
@@ -56,12 +56,11 @@ private:
     tk::Label* end_;
     tk::Image* word_;
     tk::Image* clue_;
-    std::array<tk::OptionButton*, 4> options_;
+    game::QuestionStep step_;
     tk::CommandButton* next_;
     tk::CommandButton* back_;
     std::optional<PracticeRound> round_;
     int correct_ = 0;
-    bool answered_ = false;
 };
 
 }  // namespace quiz

@@ -2,36 +2,31 @@
 #include "quiz/frmMainQuiz2.h"
 
 #include <QKeyEvent>
-#include <algorithm>
-#include <cmath>
 
+#include "game/Colours.h"
+#include "game/QuizTexts.h"
 #include "quiz/MotivationalTip.h"
 #include "quiz/Scoring.h"
 #include "quiz/SetRules.h"
 #include "quiz/frmMainQuiz2Design.h"
 #include "toolkit/Accessibility.h"
-#include "toolkit/AnswerKeys.h"
-#include "toolkit/AnswerMarks.h"
 #include "toolkit/Controls.h"
 #include "toolkit/MsgBox.h"
-#include "toolkit/Palette.h"
 #include "toolkit/Twips.h"
 #include "vocabulary/ArabicText.h"
 #include "vocabulary/Module1.h"
-#include "vocabulary/QuizTexts.h"
+#include "vocabulary/QuestionOptions.h"
 #include "vocabulary/Random.h"
 #include "vocabulary/WordData.h"
 
 using Module1::intCount;
 using Module1::intOrder;
-using Module1::strChoices;
 using Module1::strExample;
 using tk::rgb;
 
 namespace {
 
 constexpr tk::Colour kWhite = rgb(255, 255, 255);
-constexpr tk::Colour kBlue = rgb(0, 0, 255);
 constexpr tk::Colour kYellow = rgb(255, 255, 0);
 
 QStringList picturePaths(const char* folder) {
@@ -79,13 +74,6 @@ void setCentredCaption(tk::Label* label, const QString& caption) {
     tk::setLeft(label, row->left + row->width / 2.0 - tk::Width(label) / 2.0);
 }
 
-// The look of the option under the pointer or just chosen by its key.
-void highlight(tk::OptionButton* option) {
-    option->setBackStyle(tk::BackStyle::Opaque);
-    option->setBackColor(kYellow);
-    option->setForeColor(kBlue);
-}
-
 }  // namespace
 
 frmMainQuiz2::frmMainQuiz2()
@@ -93,6 +81,7 @@ frmMainQuiz2::frmMainQuiz2()
       Kept(this),
       imgWords_(wordPicturePaths(), QSize(25, 37), rgb(192, 192, 192)),
       imgClues_(cluePicturePaths(), QSize(123, 39), rgb(192, 192, 192)),
+      step_(OptionButton1, {/*numbered=*/true, /*lightChosenByKey=*/true}),
       review_(*this, imgWords_),
       practice_(*this, imgWords_, imgClues_, [this] { practiceBack_Click(); }) {
     // The bar's stored range: the highest score a whole run can reach.
@@ -121,11 +110,11 @@ void frmMainQuiz2::Form_Load() {
     setSize(9750, 8670);
     for (tk::CommandButton* button : {cmdExit, cmdNext, cmdLessons, cmdContinue, Command2, Command3,
                                       Command1, cmdWrongAnswers}) {
-        button->setBackColor(tk::kLime);
+        button->setBackColor(game::kLime);
     }
-    lblSetNo->setBackColor(rgb(1, 163, 60));
-    lblSetNo->setForeColor(rgb(178, 253, 4));
-    for (tk::Label* label : {Label4, Label2, lblMaxScore}) label->setForeColor(tk::kLime);
+    lblSetNo->setBackColor(game::kHeadingBack);
+    lblSetNo->setForeColor(game::kHeadingText);
+    for (tk::Label* label : {Label4, Label2, lblMaxScore}) label->setForeColor(game::kLime);
     lblClue1->setBackColor(kYellow);
     lblClue21->setBackColor(kYellow);
 
@@ -160,15 +149,14 @@ void frmMainQuiz2::cmdContinue_Click() {
 // The question as a screen reader says it when it appears: what a player
 // reads of it, with the word as an English voice can say it.
 void frmMainQuiz2::announceQuestion(const QString& before) {
-    QStringList texts{before, lblQuestionNo->caption() + " " + lblQuestion->caption(),
-                      vocabulary::wordReading(intWord)};
-    for (const tk::OptionButton* option : OptionButton1) texts << option->caption();
-    tk::announce(this, tk::sentences(texts));
+    tk::announce(this, step_.spokenQuestion(
+                           {before, lblQuestionNo->caption() + " " + lblQuestion->caption()},
+                           vocabulary::wordReading(intWord)));
 }
 
 void frmMainQuiz2::ShowQuestion(qint16 questionNo, qint16 word) {
     lblQuestionNo->setCaption(num(questionNo) + ".");
-    lblQuestion->setCaption(vocabulary::questionText(intCount(word), true));
+    lblQuestion->setCaption(game::questionText(intCount(word), true));
     Image1->setPicture(imgWords_.ListImages(word), vocabulary::wordReading(word),
                        vocabulary::arabicWord(word));
     tk::setLeft(Image1, float(tk::Left(lblQuestion)) + float(tk::Width(lblQuestion)) / 2.0f -
@@ -177,32 +165,13 @@ void frmMainQuiz2::ShowQuestion(qint16 questionNo, qint16 word) {
 }
 
 void frmMainQuiz2::ShowChoices(qint16 word) {
-    const QStringList c = strChoices(word).split(QLatin1Char(':'));
-
     Random::RandomizeFromTimer();
-    intCorrectOption = static_cast<qint16>(std::floor(4.0f * Random::Rnd()));
-
-    int wrong = 1;
-    for (int i = 0; i < 4; ++i) {
-        const QString choice = i == intCorrectOption ? c.value(0) : c.value(wrong++);
-        OptionButton1[i]->setCaption(num(i + 1) + ". " + choice);
-    }
-
+    const vocabulary::QuestionOptions drawn = vocabulary::drawStoredChoices(word);
+    intCorrectOption = static_cast<qint16>(drawn.correct);
+    step_.ask(drawn.texts);
     blnAnswered = 0;
-    for (int i = 0; i < 4; ++i) {
-        tk::OptionButton* option = OptionButton1[i];
-        option->setValue(false);
-        option->setEnabled(true);
-        option->setForeColor(kWhite);
-        tk::setLeft(option, 960);
-        option->setBackStyle(tk::BackStyle::Transparent);
-        if (i == 0) {
-            tk::setTop(option, tk::Top(Image1) + tk::Height(Image1));
-        } else {
-            const tk::OptionButton* above = OptionButton1[i - 1];
-            tk::setTop(option, tk::Top(above) + tk::Height(above) + 75);
-        }
-    }
+    for (tk::OptionButton* option : OptionButton1) tk::setLeft(option, 960);
+    step_.stack(tk::Top(Image1) + tk::Height(Image1), 75);
 }
 
 void frmMainQuiz2::ShowClues(qint16 word) {
@@ -232,8 +201,7 @@ void frmMainQuiz2::OptionButton1_Click(int Index) {
     blnAnswered = -1;
     // The caption before its mark, without the key number in front.
     const QString chosen = OptionButton1[Index]->caption().section(QLatin1String(". "), 1, -1);
-    if (tk::markAnswer(OptionButton1[Index], OptionButton1[intCorrectOption],
-                       vocabulary::rightMark(), vocabulary::wrongMark())) {
+    if (step_.answer(Index, intCorrectOption)) {
         intCorrectCount += 1;
         const qint16 n = intCount(intWord);
         lngScore = visible(lblClue2) ? quiz::HalfPointsScore(lngScore, n) : lngScore + n;
@@ -256,18 +224,14 @@ void frmMainQuiz2::OptionButton1_Click(int Index) {
         intWrongWords.push_back(intWord);
         strWrongChoices.push_back(chosen);
     }
-    for (tk::OptionButton* option : OptionButton1) option->setEnabled(false);
     setCentredCaption(lblCorrectAnswers,
                       "No. of Question(s) answered correct = " + num(intCorrectCount));
     lblCorrectAnswers->setVisible(true);
     lblMessage->setVisible(true);
     cmdNext->setFocus();
     // The marked options, then the score where it changed, then the message.
-    QStringList spoken{OptionButton1[Index]->caption()};
-    if (Index != intCorrectOption)
-        spoken << OptionButton1[intCorrectOption]->caption();
-    else
-        spoken << lblCurrentScore->caption();
+    QStringList spoken = step_.spokenAnswer(Index, intCorrectOption);
+    if (Index == intCorrectOption) spoken << lblCurrentScore->caption();
     spoken << lblMessage->caption();
     tk::announce(this, tk::sentences(spoken));
 }
@@ -284,28 +248,15 @@ void frmMainQuiz2::keyPressEvent(QKeyEvent* e) {
 }
 
 void frmMainQuiz2::cmdNext_KeyPress(QChar KeyAscii) {
-    if (tk::isNextKey(KeyAscii)) {
-        cmdNext_Click();
-        return;
-    }
-    const int k = tk::optionForKey(KeyAscii);
-    if (k < 0) return;
-    tk::OptionButton* option = OptionButton1[k];
-    if (!option->isEnabled()) return;
-    option->setValue(true);
-    highlight(option);
+    step_.press(KeyAscii, [this] { cmdNext_Click(); });
 }
 
 void frmMainQuiz2::OptionButton1_MouseMove(int Index) {
-    highlight(OptionButton1[Index]);
+    step_.light(Index);
 }
 
 void frmMainQuiz2::Form_MouseMove() {
-    if (blnAnswered != 0) return;
-    for (tk::OptionButton* option : OptionButton1) {
-        option->setBackStyle(tk::BackStyle::Transparent);
-        option->setForeColor(kWhite);
-    }
+    step_.rest();
 }
 
 void frmMainQuiz2::cmdClue2_Click() {
@@ -321,13 +272,7 @@ void frmMainQuiz2::cmdNext_Click() {
         showSetResult();
         return;
     }
-    // An answer locks all four options; four enabled ones mean no answer yet.
-    if (std::all_of(OptionButton1.begin(), OptionButton1.end(),
-                    [](const tk::OptionButton* option) { return option->isEnabled(); })) {
-        tk::MsgBox("Please select an answer before proceeding to next question",
-                   tk::vbOKOnly | tk::vbInformation);
-        return;
-    }
+    if (!step_.readyToGoOn()) return;
     lngQuestionIndex += 1;
     intQuestionNo += 1;
     intWord = intOrder(lngQuestionIndex);

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "game/QuestionStep.h"
 #include "quiz/PracticePanel.h"
 #include "quiz/RunState.h"
 #include "quiz/WrongAnswerReview.h"
@@ -66,6 +67,7 @@ private:
 
     tk::ImageList imgWords_;
     tk::ImageList imgClues_;
+    game::QuestionStep step_;
     quiz::WrongAnswerReview review_;
     quiz::PracticePanel practice_;
 };

@@ -3,13 +3,15 @@
 
 #include <QByteArray>
 
+#include "game/Colours.h"
+#include "game/HandCursor.h"
 #include "toolkit/Controls.h"
-#include "toolkit/Palette.h"
 #include "vocabulary/WordData.h"
 
 namespace {
 
 using namespace tk;
+using game::kLime;
 
 constexpr Colour kWhite = rgb(255, 255, 255);
 constexpr Colour kBlack = rgb(0, 0, 0);
@@ -148,9 +150,9 @@ const FormDesign& frmMainQuiz2Design() {
             {"OptionButton1_0", {&frmMainQuiz2Controls::OptionButton1, 0}, nullptr, "",
                 960,   5760,  5000,  325,   kArial10,    kSysButtonText, kDefaultColour, 0,                                        2},
             {"OptionButton1_1", {&frmMainQuiz2Controls::OptionButton1, 1}, nullptr, "",
-                960,   6240,  5000,  325,   kArial10,    kSysButtonText, kDefaultColour, kHandCursor,                              7},
+                960,   6240,  5000,  325,   kArial10,    kSysButtonText, kDefaultColour, kMouseIcon,                               7},
             {"OptionButton1_2", {&frmMainQuiz2Controls::OptionButton1, 2}, nullptr, "",
-                960,   6720,  5000,  325,   kArial10,    kSysButtonText, kDefaultColour, kHandCursor,                              8},
+                960,   6720,  5000,  325,   kArial10,    kSysButtonText, kDefaultColour, kMouseIcon,                               8},
             {"OptionButton1_3", {&frmMainQuiz2Controls::OptionButton1, 3}, nullptr, "",
                 960,   7200,  5000,  325,   kArial10,    kSysButtonText, kDefaultColour, 0,                                        9},
             {"cmdNext", &frmMainQuiz2Controls::cmdNext, nullptr, "&Next",
@@ -264,7 +266,8 @@ const FormDesign& frmMainQuiz2Design() {
                 120,   2760,  8595,  600,   kArial12Bold, kYellow,       kDefaultColour, kWordWrap | kCentred | kHidden,           -1},
             {"cmdPracticeBack",   &frmMainQuiz2Controls::cmdPracticeBack,  "frPractice",   "Back to Score Summary",
                 6360,  6360,  2280,  325,   kArial8,     kDefaultColour, kLime,          kGraphical | kHidden,                     24},
-        }};
+        },
+        game::kHandCursor};
     // clang-format on
     return design;
 }

@@ -3,7 +3,7 @@
 
 #include <QTextDocument>
 
-#include "toolkit/Palette.h"
+#include "game/Colours.h"
 
 frmStart::frmStart() : tk::Form(frmStartDesign()), Kept(this) {
     connect(cmdMainQuiz, &QPushButton::clicked, this, &frmStart::cmdMainQuiz_Click);
@@ -15,7 +15,7 @@ frmStart::frmStart() : tk::Form(frmStartDesign()), Kept(this) {
 
 void frmStart::Form_Load() {
     for (tk::CommandButton* button : {cmdMainQuiz, cmdLessons, cmdExit})
-        button->setBackColor(tk::kLime);
+        button->setBackColor(game::kLime);
     Text1->setBackColor(tk::rgb(0, 81, 0));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "start/frmStartDesign.h"
 
+#include "game/Title.h"
 #include "toolkit/Controls.h"
 
 using namespace tk;
@@ -9,7 +10,7 @@ const FormDesign& frmStartDesign() {
     static const FontSpec kButtonFont{"Tahoma", 9.75};
     static const FormDesign design{
         "frmStart",
-        "Who Wants to Perlitane?",
+        game::kTitle,
         9600,
         8265,
         kSysButtonFace,

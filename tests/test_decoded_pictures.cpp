@@ -10,7 +10,7 @@
 #include "program/ProgramIcon.h"
 #include "program/Resources.h"
 #include "support/TestMain.h"
-#include "toolkit/HandCursor.h"
+#include "toolkit/MouseIcon.h"
 #include "toolkit/Picture.h"
 
 // The pictures on screen at start are shown from pixels decoded at build time;
@@ -136,7 +136,7 @@ private slots:
     void handCursorShownInPlace() {
         const QString path = QStringLiteral(":/assets/hand.cur");
         QVERIFY(QResource(QStringLiteral(":/decoded") + path.mid(1)).isValid());
-        const QCursor hand = tk::handCursor();
+        const QCursor hand = tk::mouseIcon(path);
         QCOMPARE(hand.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
                  QImage(path).convertToFormat(QImage::Format_ARGB32));
         QCOMPARE(hand.hotSpot(), QPoint(12, 1));

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
+#include "game/Colours.h"
 #include "support/TestMain.h"
 #include "toolkit/Controls.h"
 #include "toolkit/DesignBuilder.h"
-#include "toolkit/Palette.h"
 #include "toolkit/Twips.h"
 
 using namespace tk;
+using game::kLime;
 
 namespace {
 

@@ -96,7 +96,7 @@ const FormDesign kFirstDesign{
          {},
          kDefaultColour,
          kDefaultColour,
-         kHandCursor,
+         kMouseIcon,
          1},
         {"cmdSkipped",
          Kind::CommandButton,
@@ -124,7 +124,8 @@ const FormDesign kFirstDesign{
          kDefaultColour,
          kDefaultColour,
          kAutoSize},
-    }};
+    },
+    ":/assets/hand.cur"};
 
 const FormDesign kSecondDesign{"frmSecond",      "Second", 3000, 2250,
                                rgb(128, 128, 0), nullptr,  {},   {}};
@@ -479,10 +480,11 @@ private slots:
         QFETCH(int, icon);
         MessageBoxes boxes;
         boxes.answer(QMessageBox::StandardButton(answer));
+        setApplicationTitle("Boxes");
         QCOMPARE(MsgBox("Line one\r\nLine two", buttons), expected);
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last(), QString("Line one\r\nLine two"));
-        QCOMPARE(boxes.titles().first(), QString("Who Wants to Perlitane?"));
+        QCOMPARE(boxes.titles().first(), QString("Boxes"));
         QCOMPARE(int(boxes.icons().first()), icon);
         QCOMPARE(boxes.pending(), 0);
     }

@@ -383,6 +383,7 @@ private slots:
         QCOMPARE(game->boxes.count(), boxesBefore + 1);
         QCOMPARE(game->boxes.last(), msg::kCloseGuard);
         QCOMPARE(game->boxes.icons().last(), QMessageBox::Information);
+        QCOMPARE(game->boxes.titles().last(), QString("Who Wants to Perlitane?"));
         QCOMPARE(Snapshot::take(), before);
         QCOMPARE(game->ends(), 0);
     }

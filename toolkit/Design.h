@@ -49,7 +49,7 @@ enum Flag : unsigned {
     kMultiLine = 1u << 6,  // text box
     kVScroll = 1u << 7,    // text box with a vertical scroll bar
     kNoTabStop = 1u << 8,
-    kHandCursor = 1u << 9,  // the game's hand cursor over the control
+    kMouseIcon = 1u << 9,  // the window's mouse icon over the control
 };
 
 class Label;
@@ -161,6 +161,7 @@ struct FormDesign {
     const char* backgroundPicture;  // resource path drawn unscaled at the top-left, or nullptr
     FontSpec font;
     std::vector<ControlDesign> controls;  // later rows lie above earlier ones
+    const char* mouseIcon = nullptr;  // resource path of the cursor over the rows with kMouseIcon
 
     // The row of the control named `controlName`, or nullptr.
     const ControlDesign* find(const char* controlName) const {

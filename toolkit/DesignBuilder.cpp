@@ -9,7 +9,7 @@
 
 #include "toolkit/Controls.h"
 #include "toolkit/FontFamilies.h"
-#include "toolkit/HandCursor.h"
+#include "toolkit/MouseIcon.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Twips.h"
 
@@ -166,7 +166,8 @@ std::vector<QWidget*> buildControls(QWidget* form, const FormDesign& design) {
             w->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
 
         w->setVisible(!(row.flags & kHidden));
-        if (row.flags & kHandCursor) w->setCursor(handCursor());
+        if ((row.flags & kMouseIcon) && design.mouseIcon)
+            w->setCursor(mouseIcon(QString::fromUtf8(design.mouseIcon)));
         if ((row.flags & kNoTabStop) && w->focusPolicy() != Qt::NoFocus)
             w->setFocusPolicy(Qt::ClickFocus);
         else if (row.tabIndex >= 0)

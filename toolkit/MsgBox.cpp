@@ -37,10 +37,19 @@ protected:
     }
 };
 
+QString& title() {
+    static QString shown;
+    return shown;
+}
+
 }  // namespace
 
+void setApplicationTitle(const QString& shown) {
+    title() = shown;
+}
+
 QString applicationTitle() {
-    return QStringLiteral("Who Wants to Perlitane?");
+    return title();
 }
 
 int MsgBox(const QString& prompt, int buttons) {

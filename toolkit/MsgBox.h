@@ -14,7 +14,8 @@ constexpr int vbOK = 1;
 constexpr int vbYes = 6;
 constexpr int vbNo = 7;
 
-// The title every message box shows.
+// The title every message box shows: the application's, empty until it is set.
+void setApplicationTitle(const QString& title);
 QString applicationTitle();
 
 // Shows the prompt with the buttons (vbOKOnly or vbYesNo, plus vbInformation

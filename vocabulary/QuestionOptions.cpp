@@ -17,6 +17,11 @@ bool clashes(const QString& text, const QStringList& placed) {
     return false;
 }
 
+// The place of the right option.
+int drawPlace() {
+    return static_cast<int>(std::floor(4.0f * Random::Rnd()));
+}
+
 }  // namespace
 
 bool readsLike(const QString& a, const QString& b) {
@@ -36,7 +41,7 @@ QString pickListDistractor(qint16 w, qint16 slot, const QStringList& placed) {
 
 QuestionOptions drawQuestionOptions(qint16 w) {
     QuestionOptions options;
-    options.correct = static_cast<int>(std::floor(4.0f * Random::Rnd()));
+    options.correct = drawPlace();
     const QString meaning = Module1::strMeaning(w);
     options.texts[options.correct] = meaning;
     QStringList placed{meaning};
@@ -46,6 +51,20 @@ QuestionOptions drawQuestionOptions(qint16 w) {
         placed << options.texts[j];
     }
     return options;
+}
+
+QuestionOptions drawStoredChoices(qint16 w) {
+    const QStringList stored = Module1::strChoices(w).split(QLatin1Char(':'));
+    QuestionOptions options;
+    options.correct = drawPlace();
+    int wrong = 1;
+    for (int i = 0; i < 4; ++i)
+        options.texts[i] = i == options.correct ? stored.value(0) : stored.value(wrong++);
+    return options;
+}
+
+QString rightChoice(qint16 w) {
+    return Module1::strChoices(w).section(QLatin1Char(':'), 0, 0);
 }
 
 }  // namespace vocabulary

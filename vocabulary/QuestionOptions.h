@@ -18,6 +18,14 @@ struct QuestionOptions {
 // the running generator, then pickListDistractor for each other place.
 QuestionOptions drawQuestionOptions(qint16 w);
 
+// The word's four stored choices as the quiz window asks them: its meaning,
+// the first stored, at a place from the running generator, and the other three
+// in their stored order.
+QuestionOptions drawStoredChoices(qint16 w);
+
+// The right one of the word's stored choices.
+QString rightChoice(qint16 w);
+
 // A wrong option for a list-quiz question on word w at option index slot:
 // PickDistractor's meaning, drawn again from the same band (a bounded number of
 // times) while it reads like one of the texts already on the question.

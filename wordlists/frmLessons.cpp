@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wordlists/frmLessons.h"
 
+#include "game/Colours.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/MsgBox.h"
-#include "toolkit/Palette.h"
 #include "toolkit/Twips.h"
 #include "wordlists/ListPageLines.h"
 #include "wordlists/ListPageName.h"
@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr tk::Colour kHeadingBack = tk::rgb(1, 163, 60);
-constexpr tk::Colour kHeadingText = tk::rgb(178, 253, 4);
-constexpr tk::Colour kHighlightBack = tk::rgb(255, 255, 0);
-constexpr tk::Colour kHighlightText = tk::rgb(0, 0, 255);
 constexpr int kPageLeft = 600;
 constexpr int kPageTop = 1320;
 
@@ -24,7 +20,9 @@ constexpr int kPageTop = 1320;
 frmLessons::frmLessons()
     : tk::Form(frmLessonsDesign()),
       Kept(this),
-      imgLessons_(imgLessonsPictures(), kImgLessonsImageSize, kImgLessonsBackColor) {
+      imgLessons_(imgLessonsPictures(), kImgLessonsImageSize, kImgLessonsBackColor),
+      // The options carry no number on screen; the key that chooses one is said with it.
+      step_(OptionButton1, {/*numbered=*/false, /*lightChosenByKey=*/false}) {
     connect(cmdNextLesson, &QPushButton::clicked, this, &frmLessons::cmdNextLesson_Click);
     connect(cmdPreviousLesson, &QPushButton::clicked, this, &frmLessons::cmdPreviousLesson_Click);
     connect(cmdBackToLessons, &QPushButton::clicked, this, &frmLessons::cmdBackToLessons_Click);
@@ -43,10 +41,10 @@ frmLessons::frmLessons()
 void frmLessons::Form_Load() {
     for (tk::CommandButton* button :
          {cmdNextLesson, cmdPreviousLesson, cmdLessonQuiz, cmdFullQuiz, cmdNext, cmdBackToLessons})
-        button->setBackColor(tk::kLime);
+        button->setBackColor(game::kLime);
     intLessonNo = 1;
-    Label1->setBackColor(kHeadingBack);
-    Label1->setForeColor(kHeadingText);
+    Label1->setBackColor(game::kHeadingBack);
+    Label1->setForeColor(game::kHeadingText);
     Label1->setCaption(QStringLiteral("Word List # %1").arg(intLessonNo));
     // The stored picture, an earlier edition of list 1, stays until the first page turn.
     showBrowseView();
@@ -104,17 +102,10 @@ void frmLessons::cmdFullQuiz_Click() {
 }
 
 void frmLessons::OptionButton1_MouseMove(int index) {
-    tk::OptionButton* option = OptionButton1[index];
-    option->setBackStyle(tk::BackStyle::Opaque);
-    option->setBackColor(kHighlightBack);
-    option->setForeColor(kHighlightText);
+    step_.light(index);
 }
 
 void frmLessons::Form_MouseMove() {
     // After an answer the feedback colours stay until the next question.
-    if (blnAnswered) return;
-    for (tk::OptionButton* option : OptionButton1) {
-        option->setBackStyle(tk::BackStyle::Transparent);
-        option->setForeColor(kRestText);
-    }
+    step_.rest();
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
 #include <functional>
 
+#include "game/QuestionStep.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 #include "toolkit/ImageList.h"
@@ -60,15 +60,10 @@ private:
     void OptionButton1_Click(int index);
     void presentQuestion();
     void announceQuestion(const QString& before);
-    static QString spokenOption(const tk::OptionButton* option);
-    bool anyOptionSelected() const;
-    bool answerKey(QChar typed);
-
-    // The options' text while neither highlighted nor marked, in both views.
-    static constexpr tk::Colour kRestText = tk::rgb(255, 255, 255);
 
     tk::ImageList imgLessons_;
     std::function<tk::ImageList&()> wordPictures_;
+    game::QuestionStep step_;
 
     qint16 intLessonNo = 0;
     qint16 intFirstWord = 0;
@@ -76,5 +71,4 @@ private:
     qint16 intWordNo = 0;
     qint16 intQuestionNo = 0;
     qint16 intCorrectOption = 0;
-    bool blnAnswered = false;
 };

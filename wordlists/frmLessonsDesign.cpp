@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wordlists/frmLessonsDesign.h"
 
+#include "game/HandCursor.h"
 #include "toolkit/Controls.h"
 #include "wordlists/ListRanges.h"
 
@@ -20,7 +21,7 @@ ControlDesign option(const char* name, std::size_t index, int top, int tabIndex)
             {"Arial", 9.75},
             rgb(255, 255, 255),
             kDefaultColour,
-            kHidden | kHandCursor,
+            kHidden | kMouseIcon,
             tabIndex};
 }
 
@@ -108,6 +109,7 @@ const FormDesign& frmLessonsDesign() {
             {"cmdNextLesson", &frmLessonsControls::cmdNextLesson, nullptr, "Next List", 7448, 7800,
              1455, 375, kButtonFont, kDefaultColour, kSysButtonFace, kGraphical, 4},
         },
+        game::kHandCursor,
     };
     return design;
 }

@@ -3,15 +3,13 @@
 // screen, in word-number order, unscored.
 #include <QKeyEvent>
 
+#include "game/QuizTexts.h"
 #include "toolkit/Accessibility.h"
-#include "toolkit/AnswerKeys.h"
-#include "toolkit/AnswerMarks.h"
 #include "toolkit/MsgBox.h"
 #include "toolkit/Twips.h"
 #include "vocabulary/ArabicText.h"
 #include "vocabulary/Module1.h"
 #include "vocabulary/QuestionOptions.h"
-#include "vocabulary/QuizTexts.h"
 #include "vocabulary/Random.h"
 #include "wordlists/ListRanges.h"
 #include "wordlists/frmLessons.h"
@@ -49,24 +47,17 @@ void frmLessons::cmdLessonQuiz_Click() {
 // The question as a screen reader says it, after what else is new on screen.
 void frmLessons::announceQuestion(const QString& before) {
     // presentQuestion has moved intWordNo on past the word it put up.
-    QStringList spoken{before, lblQuestion->caption(), vocabulary::wordReading(intWordNo - 1)};
-    for (const tk::OptionButton* option : OptionButton1) spoken << spokenOption(option);
-    tk::announce(this, tk::sentences(spoken));
-}
-
-// The options carry no number on screen; the key that chooses one is said with it.
-QString frmLessons::spokenOption(const tk::OptionButton* option) {
-    return QStringLiteral("%1. %2").arg(option->index() + 1).arg(option->caption());
+    tk::announce(this, step_.spokenQuestion({before, lblQuestion->caption()},
+                                            vocabulary::wordReading(intWordNo - 1)));
 }
 
 void frmLessons::presentQuestion() {
     const qint16 w = intWordNo;
     lblQuestion->setCaption(QStringLiteral("%1. ").arg(intQuestionNo) +
-                            vocabulary::questionText(Module1::intCount(w), false));
+                            game::questionText(Module1::intCount(w), false));
 
     const vocabulary::QuestionOptions options = vocabulary::drawQuestionOptions(w);
     intCorrectOption = static_cast<qint16>(options.correct);
-    for (int j = 0; j < 4; ++j) OptionButton1[j]->setCaption(options.texts[j]);
 
     // Centred for every question: a wide picture drawn from a narrow one's left
     // edge would run off the window.
@@ -75,32 +66,15 @@ void frmLessons::presentQuestion() {
     tk::setLeft(Image1,
                 static_cast<float>(Width()) / 2.0f - static_cast<float>(tk::Width(Image1)) / 2.0f);
 
-    blnAnswered = false;
-    for (tk::OptionButton* option : OptionButton1) {
-        option->setEnabled(true);
-        option->setValue(false);
-        option->setBackStyle(tk::BackStyle::Transparent);
-        // White at the start as well, so no feedback colour of an earlier quiz is left.
-        option->setForeColor(kRestText);
-    }
+    // At rest at the start as well, so no feedback colour of an earlier quiz is left.
+    step_.ask(options.texts);
     ++intWordNo;
     ++intQuestionNo;
 }
 
 void frmLessons::OptionButton1_Click(int index) {
-    blnAnswered = true;
-    const bool right = tk::markAnswer(OptionButton1[index], OptionButton1[intCorrectOption],
-                                      vocabulary::rightMark(), vocabulary::wrongMark());
-    for (tk::OptionButton* option : OptionButton1) option->setEnabled(false);
-    QStringList spoken{spokenOption(OptionButton1[index])};
-    if (!right) spoken << spokenOption(OptionButton1[intCorrectOption]);
-    tk::announce(this, tk::sentences(spoken));
-}
-
-bool frmLessons::anyOptionSelected() const {
-    for (const tk::OptionButton* option : OptionButton1)
-        if (option->value()) return true;
-    return false;
+    step_.answer(index, intCorrectOption);
+    tk::announce(this, tk::sentences(step_.spokenAnswer(index, intCorrectOption)));
 }
 
 void frmLessons::cmdNext_Click() {
@@ -108,11 +82,7 @@ void frmLessons::cmdNext_Click() {
         tk::MsgBox(QStringLiteral("Finished questions for this lesson"));
         return;
     }
-    if (!anyOptionSelected()) {
-        tk::MsgBox(QStringLiteral("Please select an answer before proceeding to next question"),
-                   tk::vbInformation);
-        return;
-    }
+    if (!step_.readyToGoOn()) return;
     presentQuestion();
     announceQuestion({});
 }
@@ -120,18 +90,8 @@ void frmLessons::cmdNext_Click() {
 // The quiz window's keys work here too, from whichever control has the focus:
 // a button or an option does not take them, so they come up to the window.
 void frmLessons::keyPressEvent(QKeyEvent* e) {
-    if (!e->text().isEmpty() && cmdNext->isVisible() && answerKey(e->text().at(0))) return;
+    if (!e->text().isEmpty() && cmdNext->isVisible() &&
+        step_.press(e->text().at(0), [this] { cmdNext_Click(); }))
+        return;
     tk::Form::keyPressEvent(e);
-}
-
-bool frmLessons::answerKey(QChar typed) {
-    if (tk::isNextKey(typed)) {
-        cmdNext_Click();
-        return true;
-    }
-    const int k = tk::optionForKey(typed);
-    if (k < 0) return false;
-    tk::OptionButton* option = OptionButton1[k];
-    if (option->isEnabled()) option->setValue(true);
-    return true;
 }

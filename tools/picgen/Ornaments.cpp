@@ -6,11 +6,11 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "toolkit/Palette.h"
+#include "game/Colours.h"
+#include "game/Title.h"
 
 namespace picgen {
 
-const char* const kGameTitle = "Who Wants to Perlitane?";
 // Under the reserved documentation domain until the project has a site of its own.
 const char* const kWebAddress = "www.example.org";
 
@@ -18,7 +18,7 @@ const QColor kGold(226, 204, 110);
 const QColor kGoldOnPaper(160, 118, 0);
 
 namespace {
-const QColor kLime(tk::kLime);
+const QColor kLime(game::kLime);
 }  // namespace
 
 void drawTitleBanner(QPainter& p, const QRect& box, const Fonts& fonts, int titlePx,
@@ -36,7 +36,7 @@ void drawTitleBanner(QPainter& p, const QRect& box, const Fonts& fonts, int titl
 
     const QFont titleFont = makeFont(fonts.serif, titlePx, true);
     const QFont addressFont = makeFont(fonts.sans, addressPx);
-    const QString title = QString::fromLatin1(kGameTitle),
+    const QString title = QString::fromLatin1(game::kTitle),
                   address = QString::fromLatin1(kWebAddress);
     requireGlyphs(title, titleFont);
     requireGlyphs(address, addressFont);

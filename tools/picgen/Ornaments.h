@@ -8,8 +8,7 @@
 
 namespace picgen {
 
-// What the two window pictures share: the game's title and its maker's web address.
-extern const char* const kGameTitle;
+// What the two window pictures share: the maker's web address, the gold and the title banner.
 extern const char* const kWebAddress;
 extern const QColor kGold;         // of frames and ornaments
 extern const QColor kGoldOnPaper;  // the same gold, deep enough to read on a light page

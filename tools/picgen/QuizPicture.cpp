@@ -6,7 +6,7 @@
 #include "FittedText.h"
 #include "Ornaments.h"
 #include "WindowPictures.h"
-#include "toolkit/Palette.h"
+#include "game/Colours.h"
 
 namespace picgen {
 namespace {
@@ -104,7 +104,7 @@ void drawArea(QPainter& p, const QRect& area) {
     p.setPen(QPen(kGold, 2));
     p.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(tk::kLime), 1));
+    p.setPen(QPen(QColor(game::kLime), 1));
     p.drawRoundedRect(QRectF(area).adjusted(4.5, 4.5, -4.5, -4.5), 5, 5);
 }
 

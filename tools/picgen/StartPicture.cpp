@@ -5,7 +5,7 @@
 #include "Ink.h"
 #include "Ornaments.h"
 #include "WindowPictures.h"
-#include "toolkit/Palette.h"
+#include "game/Colours.h"
 
 namespace picgen {
 namespace {
@@ -37,7 +37,7 @@ void drawMedallion(QPainter& p, QPointF c, const Fonts& fonts) {
     inner.setColorAt(0, QColor(0, 160, 64));
     inner.setColorAt(1, QColor(0, 74, 30));
     p.setBrush(inner);
-    p.setPen(QPen(QColor(tk::kLime), 1));
+    p.setPen(QPen(QColor(game::kLime), 1));
     p.drawEllipse(c, 86, 86);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(255, 255, 255, 40), 1));

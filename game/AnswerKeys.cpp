@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/AnswerKeys.h"
+#include "game/AnswerKeys.h"
 
-namespace tk {
+namespace game {
 namespace {
 
 QChar onLatinLayout(QChar key) {
@@ -22,4 +22,4 @@ bool isNextKey(QChar typed) {
     return onLatinLayout(typed) == QLatin1Char('n');
 }
 
-}  // namespace tk
+}  // namespace game

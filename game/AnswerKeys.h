@@ -3,7 +3,7 @@
 
 #include <QChar>
 
-namespace tk {
+namespace game {
 
 // The keys of a question with four options: 1 to 4 choose an option from the
 // top, n goes on. On an Arabic keyboard layout the digit keys can send the
@@ -16,4 +16,4 @@ int optionForKey(QChar typed);
 // Whether a typed character asks for the next question.
 bool isNextKey(QChar typed);
 
-}  // namespace tk
+}  // namespace game

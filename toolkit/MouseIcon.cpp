@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/HandCursor.h"
+#include "toolkit/MouseIcon.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPixmap>
 #include <QtEndian>
 
@@ -17,15 +18,14 @@ namespace {
 constexpr int kType = 2;
 constexpr int kHotSpotX = 10;
 constexpr int kHotSpotY = 12;
-const QString kHand = QStringLiteral(":/assets/hand.cur");
 
 quint16 readWord(const QByteArray& data, int offset) {
     return qFromLittleEndian<quint16>(data.constData() + offset);
 }
 
-// The hand from one cursor file, its hot spot in our pixels; false if the
+// The cursor from one cursor file, its hot spot in our pixels; false if the
 // file holds no cursor.
-bool readHand(const QString& path, int scale, QCursor& hand) {
+bool readCursor(const QString& path, int scale, QCursor& cursor) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray header = file.read(kHotSpotY + 2);
@@ -33,27 +33,29 @@ bool readHand(const QString& path, int scale, QCursor& hand) {
     QPixmap picture = loadPictures(path).value(0);
     if (picture.isNull()) return false;
     picture.setDevicePixelRatio(scale);
-    hand =
+    cursor =
         QCursor(picture, readWord(header, kHotSpotX) / scale, readWord(header, kHotSpotY) / scale);
     return true;
 }
 
 // The cursor is the application's, so it is drawn for its sharpest screen.
-QCursor readHandCursor() {
+QCursor readMouseIcon(const QString& path) {
     const int scale = sourceScale(qGuiApp->devicePixelRatio());
-    QCursor hand;
-    if (scale > 1 && readHand(sourceAtScale(kHand, scale), scale, hand)) return hand;
-    if (readHand(kHand, 1, hand)) return hand;
+    QCursor cursor;
+    if (scale > 1 && readCursor(sourceAtScale(path, scale), scale, cursor)) return cursor;
+    if (readCursor(path, 1, cursor)) return cursor;
     return QCursor(Qt::PointingHandCursor);
 }
 
 }  // namespace
 
-QCursor handCursor() {
-    // Read once and shared by every control of every window: each new
+QCursor mouseIcon(const QString& path) {
+    // Each read once and shared by every control of every window: each new
     // cursor picture is a new cursor for the window system, kept by it.
-    static const QCursor* const cursor = new QCursor(readHandCursor());
-    return *cursor;
+    static auto* const read = new QHash<QString, QCursor>;
+    auto found = read->find(path);
+    if (found == read->end()) found = read->insert(path, readMouseIcon(path));
+    return *found;
 }
 
 }  // namespace tk

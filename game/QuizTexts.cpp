@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vocabulary/QuizTexts.h"
+#include "game/QuizTexts.h"
 
-namespace vocabulary {
+namespace game {
 
 QString questionText(qint16 count, bool fullStop) {
     if (count != 0)
@@ -23,4 +23,8 @@ QString wrongMark() {
     return QStringLiteral(" (Wrong)");
 }
 
-}  // namespace vocabulary
+QString selectFirst() {
+    return QStringLiteral("Please select an answer before proceeding to next question");
+}
+
+}  // namespace game

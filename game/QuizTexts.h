@@ -3,8 +3,8 @@
 
 #include <QString>
 
-// What the quizzes say about a question, in both the quiz window and the list quiz.
-namespace vocabulary {
+// What the game's question screens say about a question.
+namespace game {
 
 // The question on a word that occurs count times in the Qur'an, with the points
 // it is worth; a count of 0 marks a part of a word, already counted within other
@@ -15,4 +15,7 @@ QString questionText(qint16 count, bool fullStop);
 QString rightMark();
 QString wrongMark();
 
-}  // namespace vocabulary
+// Going on before answering.
+QString selectFirst();
+
+}  // namespace game
