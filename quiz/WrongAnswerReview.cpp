@@ -12,6 +12,7 @@
 #include "toolkit/Twips.h"
 #include "vocabulary/ArabicText.h"
 #include "vocabulary/Module1.h"
+#include "vocabulary/QuizTexts.h"
 
 namespace quiz {
 namespace {
@@ -88,8 +89,7 @@ void WrongAnswerReview::ShowPage(int page) {
         tk::setTop(row.picture, top);
         top += tk::Height(row.picture) + kGapUnderPicture;
 
-        row.answer->setCaption("Correct answer: " +
-                               Module1::strChoices(word).split(QLatin1Char(':')).value(0));
+        row.answer->setCaption("Correct answer: " + vocabulary::quizAnswer(word));
         // The word's picture says nothing to a screen reader reading the
         // panel's text: its answer names it.
         row.answer->setAccessibleName(

@@ -258,12 +258,12 @@ const FormDesign& frmMainQuiz2Design() {
             {"optPractice_3",     {&frmMainQuiz2Controls::optPractice, 3},   "frPractice",   "",
                 960,   5040,  6900,  325,   kArial10,    kWhite,         kDefaultColour, 0,                                        23},
             {"cmdPracticeNext",   &frmMainQuiz2Controls::cmdPracticeNext,  "frPractice",   "Next",
-                7080,  6240,  1575,  375,   kArial10,    kDefaultColour, kLime,          kGraphical,                               19,
+                7080,  5880,  1575,  375,   kArial10,    kDefaultColour, kLime,          kGraphical,                               19,
                 nullptr, "On this panel the keys 1 to 4 choose an answer and the N key goes on"},
             {"lblPracticeEnd",    &frmMainQuiz2Controls::lblPracticeEnd,          "frPractice",   "",
                 120,   2760,  8595,  600,   kArial12Bold, kYellow,       kDefaultColour, kWordWrap | kCentred | kHidden,           -1},
-            {"cmdPracticeBack",   &frmMainQuiz2Controls::cmdPracticeBack,  "frPractice",   "Back to Score Summary",
-                6360,  6360,  2280,  325,   kArial8,     kDefaultColour, kLime,          kGraphical | kHidden,                     24},
+            {"cmdPracticeBack",   &frmMainQuiz2Controls::cmdPracticeBack,  "frPractice",   "&Back to Score Summary",
+                6360,  6360,  2280,  325,   kArial8,     kDefaultColour, kLime,          kGraphical,                               24},
         }};
     // clang-format on
     return design;

@@ -17,6 +17,8 @@ struct QuestionOptions {
 // Draws the options as the list quiz asks them: the place of the meaning from
 // the running generator, then pickListDistractor for each other place.
 QuestionOptions drawQuestionOptions(qint16 w);
+// The same, with `answer` as the right option's text in place of the meaning.
+QuestionOptions drawQuestionOptions(qint16 w, const QString& answer);
 
 // A wrong option for a list-quiz question on word w at option index slot:
 // PickDistractor's meaning, drawn again from the same band (a bounded number of

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vocabulary/QuizTexts.h"
 
+#include "vocabulary/Module1.h"
+
 namespace vocabulary {
 
 QString questionText(qint16 count, bool fullStop) {
@@ -13,6 +15,10 @@ QString questionText(qint16 count, bool fullStop) {
         "What is the meaning of the following part of a word?  The count is already included "
         "as part of other words");
     return fullStop ? text + QLatin1Char('.') : text;
+}
+
+QString quizAnswer(qint16 w) {
+    return Module1::strChoices(w).section(QLatin1Char(':'), 0, 0);
 }
 
 QString rightMark() {

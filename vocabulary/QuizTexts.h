@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // What the quizzes say about a question, in both the quiz window and the list quiz.
 namespace vocabulary {
@@ -10,6 +11,11 @@ namespace vocabulary {
 // it is worth; a count of 0 marks a part of a word, already counted within other
 // words. The quiz window ends that sentence with a full stop, the list quiz not.
 QString questionText(qint16 count, bool fullStop);
+
+// The right answer to word w as the quiz's option words it, the first field
+// of its choices; for a few words that differs from the meaning. The choices
+// must be loaded.
+QString quizAnswer(qint16 w);
 
 // Appended to the caption of the right option and of a wrong choice.
 QString rightMark();

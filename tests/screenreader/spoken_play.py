@@ -174,8 +174,13 @@ def right_option(player):
     return re.compile(rf"{k}\. {re.escape(player.asked.options[int(k) - 1])} \(Correct\)\.")
 
 
-def practice_progress(player):
-    return f"Words to practise: {len(player.wrong)} Tries: {player.tries + 1}."
+def practice_progress(learns):
+    """The progress line after a practice answer: the words still to learn,
+    one fewer when this answer learns one, and the tries with this one."""
+    def say(player):
+        left = len(player.to_practise) - (1 if learns else 0)
+        return f"Words left to practise: {left} of {len(player.wrong)} Tries: {player.tries + 1}."
+    return say
 
 
 # What the game says.
@@ -298,11 +303,11 @@ def review(player):
                ["key: return", "Practice panel", "What is the basic meaning of this word?",
                 "Next push button", practice_word(player.wrong[0][0])], UNDER_PRACTICE)
     yield Step("a practice answer missed on purpose", "Next", unlearned,
-               marked("Wrong", [right_option, practice_progress]), UNDER_PRACTICE)
+               marked("Wrong", [right_option, practice_progress(False)]), UNDER_PRACTICE)
     while player.to_practise:
         yield Step("n: the next word to practise", "Next", ["n"], ["key: n", practice_question()],
                    UNDER_PRACTICE)
-        yield Step("the meaning learned", "Next", learned, marked("Correct", [practice_progress]),
+        yield Step("the meaning learned", "Next", learned, marked("Correct", [practice_progress(True)]),
                    UNDER_PRACTICE)
     yield Step("n: the end of the round", "Next", ["n"],
                lambda player: ["key: n", "Back to Score Summary push button", practice_end(player)],

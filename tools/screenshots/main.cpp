@@ -14,6 +14,7 @@
 #include "start/frmStart.h"
 #include "toolkit/Controls.h"
 #include "vocabulary/Module1.h"
+#include "vocabulary/QuizTexts.h"
 #include "vocabulary/Random.h"
 #include "wordlists/ListRanges.h"
 #include "wordlists/frmLessons.h"
@@ -73,11 +74,11 @@ void practiseMissedWords(Camera& camera) {
     camera.shoot(quiz, QStringLiteral("quiz-review"));
 
     click(quiz, QStringLiteral("cmdWrongPractise"));
-    const QString meaning = Module1::strMeaning(quiz.run().intWrongWords.at(0));
+    const QString answer = vocabulary::quizAnswer(quiz.run().intWrongWords.at(0));
     auto practiceOption = [&](bool right) {
         for (int i = 0; i < 4; ++i) {
             auto* option = quiz.control<tk::OptionButton>(QStringLiteral("optPractice_%1").arg(i));
-            if ((option->caption().mid(3) == meaning) == right) return option;
+            if ((option->caption().mid(3) == answer) == right) return option;
         }
         throw std::logic_error("no practice option of that kind");
     };
