@@ -185,8 +185,11 @@ const FormDesign& frmMainQuiz2Design() {
                 3240,  1680,  1995,  285,   kArial12Bold, kYellow,       kDefaultColour, kAutoSize | kWordWrap,                    -1},
             {"lblBooster", &frmMainQuiz2Controls::lblBooster, "frSetChange", "Mashallah",
                 120,   2040,  8475,  270,   kArial12,    rgb(128, 255, 128), kDefaultColour, kAutoSize | kWordWrap,                -1},
+            // The sets so far at a glance, in the band between the tip and the buttons.
+            {"chtSetPoints", &frmMainQuiz2Controls::chtSetPoints, "frSetChange", nullptr,
+                510,   4800,  7815,  1380,  kArial8,     kWhite,         kLime,          0,                                        -1},
             {"cmdWrongAnswers", &frmMainQuiz2Controls::cmdWrongAnswers, "frSetChange", "Show Wrong Answers",
-                3360,  5520,  2040,  325,   kArial8,     kDefaultColour, kDefaultColour, kGraphical | kHidden,                     14},
+                4320,  6360,  2040,  325,   kArial8,     kDefaultColour, kDefaultColour, kGraphical | kHidden,                     14},
             {"Command3", &frmMainQuiz2Controls::Command3, "frSetChange", "Exit",
                 6480,  6360,  1080,  325,   kArial8,     kDefaultColour, kDefaultColour, kGraphical,                               13},
             {"Command1", &frmMainQuiz2Controls::Command1, "frSetChange", "Continue",
