@@ -91,6 +91,21 @@ void practiseMissedWords(Camera& camera) {
     click(quiz, QStringLiteral("cmdPracticeBack"));
 }
 
+// The other nine sets, each with a few answers missed, to the final result.
+void playToTheEnd(Camera& camera) {
+    frmMainQuiz2& quiz = tk::Forms::get<frmMainQuiz2>();
+    constexpr int kMissedInSet[] = {0, 0, 3, 1, 5, 2, 0, 4, 2, 6, 1};
+    for (int set = 2; set <= 10; ++set) {
+        click(quiz, QStringLiteral("Command1"));
+        for (int q = 1; quiz.control<tk::Frame>(QStringLiteral("frSetChange"))->isHidden(); ++q) {
+            const int right = quiz.run().intCorrectOption;
+            option(quiz, q <= kMissedInSet[set] ? (right + 1) % 4 : right)->click();
+            click(quiz, QStringLiteral("cmdNext"));
+        }
+    }
+    camera.shoot(quiz, QStringLiteral("quiz-final-result"));
+}
+
 // On from the quiz to the word lists: the second page, then its quiz with
 // the first question answered right.
 void browseWordLists(Camera& camera) {
@@ -127,6 +142,7 @@ int main(int argc, char** argv) {
         camera.shoot(tk::Forms::get<frmStart>(), QStringLiteral("start"));
         playQuiz(camera);
         practiseMissedWords(camera);
+        playToTheEnd(camera);
         browseWordLists(camera);
         std::printf("%d screenshots\n", camera.count());
     } catch (const std::exception& e) {
