@@ -80,7 +80,13 @@ class Player:
         return focused_name(self.app)
 
     def take(self, spoken):
+        recent = []
         for line in spoken:
+            # Orca now and then reads one change twice over (see said_twice):
+            # the player hears one answer, not two.
+            if line in recent:
+                continue
+            recent = (recent + [line])[-2:]
             question = QUESTION.match(line) or PRACTICE_QUESTION.match(line)
             answer = ANSWER.match(line)
             if question:
