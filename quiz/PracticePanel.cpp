@@ -2,6 +2,7 @@
 #include "quiz/PracticePanel.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 #include <utility>
 
 #include "quiz/frmMainQuiz2Design.h"
@@ -55,17 +56,29 @@ PracticePanel::PracticePanel(const frmMainQuiz2Controls& controls,
         panel_->setVisible(false);
         back();
     });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), panel_);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, back_, &QAbstractButton::click);
 }
 
 void PracticePanel::Start(const std::vector<qint16>& words) {
-    round_.emplace(words);
-    // The quiz itself reads the choices table; the options are drawn from the meanings.
-    Module1::LoadMeanings();
-    Random::RandomizeFromTimer();
-    end_->setVisible(false);
-    back_->setVisible(false);
+    // A player who stepped back to the summary half way comes back where they
+    // left off; other words, or a round whose end was shown, start anew.
+    const bool resume = round_ && words == words_ && end_->isHidden();
+    if (!resume) {
+        words_ = words;
+        round_.emplace(words);
+        // The right option reads as in the quiz; the others are drawn from the meanings.
+        Module1::LoadMeanings();
+        Random::RandomizeFromTimer();
+        end_->setVisible(false);
+    }
     panel_->setVisible(true);
-    ShowQuestion();
+    if (round_->finished()) return ShowEnd();
+    if (resume)
+        next_->setFocus();
+    else
+        ShowQuestion();
     // The panel's text, the question too, is read as the focus enters it.
     tk::announce(panel_->window(), spokenWordAndOptions());
 }
@@ -84,7 +97,8 @@ void PracticePanel::ShowQuestion() {
                       vocabulary::cluePhrase(w));
     centre(clue_, panel_, tk::Top(word_) + tk::Height(word_) + kGapUnderPicture);
 
-    const vocabulary::QuestionOptions drawn = vocabulary::drawQuestionOptions(w);
+    const vocabulary::QuestionOptions drawn =
+        vocabulary::drawQuestionOptions(w, vocabulary::rightChoice(w));
     correct_ = drawn.correct;
     step_.ask(drawn.texts);
     for (tk::OptionButton* option : step_.options()) option->setVisible(true);
@@ -116,7 +130,8 @@ void PracticePanel::Next_Click() {
 }
 
 void PracticePanel::ShowProgress() {
-    progress_->setCaption(QString("Words to practise: %1    Tries: %2")
+    progress_->setCaption(QString("Words left to practise: %1 of %2    Tries: %3")
+                              .arg(round_->wordsLeft())
                               .arg(round_->wordCount())
                               .arg(round_->tries()));
 }
@@ -132,7 +147,6 @@ void PracticePanel::ShowEnd() {
                          .arg(words == 1 ? "word" : "words")
                          .arg(round_->tries()));
     end_->setVisible(true);
-    back_->setVisible(true);
     back_->setFocus();
     tk::announce(panel_->window(), end_->caption());
 }

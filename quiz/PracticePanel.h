@@ -32,7 +32,8 @@ public:
     PracticePanel(const frmMainQuiz2Controls& controls, const tk::ImageList& wordPictures,
                   const tk::ImageList& cluePictures, std::function<void()> back);
 
-    // Shows the panel with the first question of a round over the words.
+    // Shows the panel with the first question of a round over the words, or
+    // the question left unfinished in a round over the same words.
     void Start(const std::vector<qint16>& words);
 
 protected:
@@ -59,6 +60,7 @@ private:
     game::QuestionStep step_;
     tk::CommandButton* next_;
     tk::CommandButton* back_;
+    std::vector<qint16> words_;
     std::optional<PracticeRound> round_;
     int correct_ = 0;
 };

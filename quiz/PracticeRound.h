@@ -24,6 +24,8 @@ public:
     void answer(bool right);
 
     int wordCount() const { return wordCount_; }
+    // The words not yet answered right.
+    int wordsLeft() const { return static_cast<int>(queue_.size()); }
     int tries() const { return tries_; }
 
 private:

@@ -19,6 +19,7 @@ struct RunState {
     qint16 intSetDone = 0;                 // set ended at the last Next, or 0 inside a set
     std::vector<qint16> intWrongWords;     // word numbers of the wrong answers, in order
     std::vector<QString> strWrongChoices;  // what the player chose at each of them
+    std::vector<qint32> lngSetScores;      // the score at the end of each set ended so far
 };
 
 }  // namespace quiz

@@ -7,6 +7,7 @@
 #include "game/QuizTexts.h"
 #include "quiz/MotivationalTip.h"
 #include "quiz/Scoring.h"
+#include "quiz/SetPointsChart.h"
 #include "quiz/SetRules.h"
 #include "quiz/frmMainQuiz2Design.h"
 #include "toolkit/Accessibility.h"
@@ -298,6 +299,9 @@ void frmMainQuiz2::showSetResult() {
     Command1->setCaption(last ? "Re-start" : "Continue");
     lblBooster->setCaption(quiz::MotivationalTip(intSetDone));
     cmdWrongAnswers->setVisible(!intWrongWords.empty());
+    lngSetScores.resize(std::size_t(intSetDone));
+    lngSetScores.back() = lngScore;
+    quiz::showSetPoints(chtSetPoints, lngSetScores);
     // A screen reader reads the panel's text as the focus enters it.
     Command1->setFocus();
 }
@@ -333,6 +337,7 @@ void frmMainQuiz2::startRun() {
     intQuestionNo = 1;
     intWrongWords.clear();
     strWrongChoices.clear();
+    lngSetScores.clear();
 }
 
 // A new run starts with nothing of the last one on screen, as after the load.

@@ -187,8 +187,11 @@ const FormDesign& frmMainQuiz2Design() {
                 3240,  1680,  1995,  285,   kArial12Bold, kYellow,       kDefaultColour, kAutoSize | kWordWrap,                    -1},
             {"lblBooster", &frmMainQuiz2Controls::lblBooster, "frSetChange", "Mashallah",
                 120,   2040,  8475,  270,   kArial12,    rgb(128, 255, 128), kDefaultColour, kAutoSize | kWordWrap,                -1},
+            // The sets so far at a glance, in the band between the tip and the buttons.
+            {"chtSetPoints", &frmMainQuiz2Controls::chtSetPoints, "frSetChange", nullptr,
+                510,   4800,  7815,  1380,  kArial8,     kWhite,         kLime,          0,                                        -1},
             {"cmdWrongAnswers", &frmMainQuiz2Controls::cmdWrongAnswers, "frSetChange", "Show Wrong Answers",
-                3360,  5520,  2040,  325,   kArial8,     kDefaultColour, kDefaultColour, kGraphical | kHidden,                     14},
+                4320,  6360,  2040,  325,   kArial8,     kDefaultColour, kDefaultColour, kGraphical | kHidden,                     14},
             {"Command3", &frmMainQuiz2Controls::Command3, "frSetChange", "Exit",
                 6480,  6360,  1080,  325,   kArial8,     kDefaultColour, kDefaultColour, kGraphical,                               13},
             {"Command1", &frmMainQuiz2Controls::Command1, "frSetChange", "Continue",
@@ -260,12 +263,12 @@ const FormDesign& frmMainQuiz2Design() {
             {"optPractice_3",     {&frmMainQuiz2Controls::optPractice, 3},   "frPractice",   "",
                 960,   5040,  6900,  325,   kArial10,    kWhite,         kDefaultColour, 0,                                        23},
             {"cmdPracticeNext",   &frmMainQuiz2Controls::cmdPracticeNext,  "frPractice",   "Next",
-                7080,  6240,  1575,  375,   kArial10,    kDefaultColour, kLime,          kGraphical,                               19,
+                7080,  5880,  1575,  375,   kArial10,    kDefaultColour, kLime,          kGraphical,                               19,
                 nullptr, "On this panel the keys 1 to 4 choose an answer and the N key goes on"},
             {"lblPracticeEnd",    &frmMainQuiz2Controls::lblPracticeEnd,          "frPractice",   "",
                 120,   2760,  8595,  600,   kArial12Bold, kYellow,       kDefaultColour, kWordWrap | kCentred | kHidden,           -1},
-            {"cmdPracticeBack",   &frmMainQuiz2Controls::cmdPracticeBack,  "frPractice",   "Back to Score Summary",
-                6360,  6360,  2280,  325,   kArial8,     kDefaultColour, kLime,          kGraphical | kHidden,                     24},
+            {"cmdPracticeBack",   &frmMainQuiz2Controls::cmdPracticeBack,  "frPractice",   "&Back to Score Summary",
+                6360,  6360,  2280,  325,   kArial8,     kDefaultColour, kLime,          kGraphical,                               24},
         },
         game::kHandCursor};
     // clang-format on

@@ -45,6 +45,7 @@ struct frmMainQuiz2Controls {
     tk::CommandButton* cmdWrongAnswers = nullptr;
     tk::CommandButton* Command3 = nullptr;
     tk::CommandButton* Command1 = nullptr;
+    tk::BarChart* chtSetPoints = nullptr;
     // Review of the wrong answers
     tk::Frame* frWrongAnswers = nullptr;
     tk::CommandButton* cmdWrongBack = nullptr;

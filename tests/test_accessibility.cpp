@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "quiz/SetRules.h"
 #include "quiz/frmMainQuiz2.h"
 #include "start/frmStart.h"
 #include "support/GameSession.h"
@@ -226,6 +227,12 @@ private slots:
             qPrintable(summary));
         QVERIFY2(summary.endsWith(". Total number of questions attempted: 12."),
                  qPrintable(summary));
+        // The chart of the sets says in words what it draws.
+        QCOMPARE(spokenName(d.c<QWidget>("chtSetPoints")),
+                 QString("Points won in each set. Set 1: %1 of %2.")
+                     .arg(d.run().lngScore)
+                     .arg(quiz::SetMaxScore(1)));
+        QVERIFY(reachable(&form).contains(d.c<QWidget>("chtSetPoints")));
 
         d.click("cmdWrongAnswers");
         VERIFY_ALL_NAMED(&form);
@@ -273,6 +280,7 @@ private slots:
             {"lblQuestion", QAccessible::StaticText},
             {"Image1", QAccessible::Graphic},
             {"pbCurrentScore", QAccessible::ProgressBar},
+            {"chtSetPoints", QAccessible::Graphic},
         };
         for (const auto& [control, role] : rows) QTest::newRow(control) << control << int(role);
     }

@@ -247,6 +247,62 @@ private slots:
         QCOMPARE(boxes.count(), 1);  // the key instructions only
     }
 
+    // Each summary charts the sets ended so far, each by the points won in it
+    // out of the points its words were worth, and says the same in words. The
+    // chart lies between the tip and the buttons, whatever the tip. A new run
+    // starts its chart afresh.
+    void summaryChartsTheSetsSoFar() {
+        QuizDriver d;
+        d.open();
+        MessageBoxes boxes;
+        d.click("cmdContinue");
+        QList<QPair<qint64, qint64>> sets;  // won, worth
+        QStringList spoken;
+        auto* chart = d.c<tk::BarChart>("chtSetPoints");
+        for (int set = 1; set <= 10; ++set) {
+            qint64 won = 0;
+            qint64 worth = 0;
+            for (int q = 1;; ++q) {
+                const qint32 position = d.run().lngQuestionIndex;
+                worth += d.points();
+                if (q <= set % 4) {
+                    d.clickOption(d.wrongIndex());
+                } else {
+                    won += d.points();
+                    d.clickOption(d.correctIndex());
+                }
+                d.click("cmdNext");
+                if (quiz::IsSetEnd(position)) break;
+            }
+            sets << qMakePair(won, worth);
+            spoken << QString("Set %1: %2 of %3").arg(set).arg(won).arg(worth);
+            QVERIFY(d.shown("chtSetPoints"));
+            const std::vector<tk::BarChart::Bar>& bars = chart->bars();
+            QCOMPARE(int(bars.size()), 10);
+            for (int k = 0; k < 10; ++k) {
+                QCOMPARE(bars[k].caption, QString("Set %1").arg(k + 1));
+                QCOMPARE(bars[k].value, k < set ? sets[k].first : 0);
+                QCOMPARE(bars[k].whole, k < set ? sets[k].second : 0);
+            }
+            QCOMPARE(chart->accessibleName(), "Points won in each set. " + spoken.join(". ") + ".");
+            const QRect area = chart->geometry();
+            QVERIFY2(area.top() > d.label("lblBooster")->geometry().bottom(),
+                     qPrintable(QString("set %1").arg(set)));
+            for (const char* name : {"cmdWrongAnswers", "Command3", "Command1"})
+                QVERIFY(area.bottom() < d.button(name)->geometry().top());
+            QVERIFY(d.c<QWidget>("frSetChange")->rect().contains(area));
+            if (set < 10) d.click("Command1");
+        }
+
+        d.click("Command1");
+        const qint64 again = playSetPerfectly(d, 1);
+        QCOMPARE(chart->bars()[0].value, again);
+        QCOMPARE(chart->bars()[0].whole, again);
+        QCOMPARE(chart->bars()[1].whole, qint64(0));
+        QCOMPARE(chart->accessibleName(),
+                 QString("Points won in each set. Set 1: %1 of %1.").arg(again));
+    }
+
     void wrongAnswersAndCluesScoreAndSayTheRightThings() {
         QuizDriver d;
         d.open();

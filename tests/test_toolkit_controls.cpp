@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 #include <stdexcept>
 
 #include "support/TestMain.h"
@@ -350,6 +351,37 @@ private slots:
         box->setPicture(filled(560, 390));
         QCOMPARE(box->size(), QSize(562, 392));
         QCOMPARE(box->picture().size(), QSize(560, 390));
+    }
+
+    // Each bar is filled from its foot as far as its share goes; a bar still
+    // to come has no fill at all.
+    void barChartFillsEachBarByItsShare() {
+        auto* chart = new BarChart(host_);
+        chart->setGeometry(10, 10, 300, 140);
+        chart->setForeColor(rgb(255, 255, 255));
+        chart->setBackColor(rgb(204, 255, 0));
+        chart->setBars({{"a", 1, 4}, {"b", 3, 4}, {"c", 4, 4}, {"d", 0, 0}});
+        showHost();
+        const QImage image = host_->grab(chart->geometry()).toImage();
+        const QColor fill(204, 255, 0);
+        QList<double> shares;
+        for (int bar = 0; bar < 4; ++bar) {
+            const int x = 300 / 4 * bar + 300 / 8;
+            int filled = 0;
+            int lowest = -1;
+            for (int y = 0; y < image.height(); ++y) {
+                if (image.pixelColor(x, y).rgb() != fill.rgb()) continue;
+                ++filled;
+                lowest = y;
+            }
+            shares << double(filled);
+            // The fill stands on the bar's foot, just inside its outline.
+            if (filled > 0) QCOMPARE(image.pixelColor(x, lowest + 1), QColor(255, 255, 255));
+        }
+        QCOMPARE(shares[3], 0.0);
+        QVERIFY(shares[0] > 0);
+        QVERIFY(std::abs(shares[1] / shares[0] - 3.0) < 0.15);
+        QVERIFY(std::abs(shares[2] / shares[0] - 4.0) < 0.15);
     }
 
     void shapeLetsTheMouseThrough() {

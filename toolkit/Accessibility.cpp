@@ -232,7 +232,8 @@ QAccessibleInterface* accessibleFor(const QString& key, QObject* object) {
     if (key == QLatin1String("tk::Form")) return new Control(w, QAccessible::Window);
     if (key == QLatin1String("tk::Frame")) return new Control(w, QAccessible::Grouping);
     if (key == QLatin1String("tk::Label")) return new Control(w, QAccessible::StaticText);
-    if (key == QLatin1String("tk::Image") || key == QLatin1String("tk::Shape"))
+    if (key == QLatin1String("tk::Image") || key == QLatin1String("tk::Shape") ||
+        key == QLatin1String("tk::BarChart"))
         return new Control(w, QAccessible::Graphic);
     if (key == QLatin1String("tk::CommandButton"))
         return new ButtonControl(static_cast<QAbstractButton*>(w), QAccessible::Button);

@@ -228,4 +228,32 @@ public:
     void setValueF(float value);  // rounded to the nearest step
 };
 
+// Bars side by side, each filled from the bottom as far as its value goes
+// towards its own whole, with its share above it and its caption beneath. A
+// bar without a whole is a place still to come: its caption alone, dimmed.
+// What it shows is its accessible name's business, set by its owner.
+class BarChart : public QWidget {
+    Q_OBJECT
+public:
+    struct Bar {
+        QString caption;
+        qint64 value = 0;
+        qint64 whole = 0;
+    };
+
+    explicit BarChart(QWidget* parent = nullptr);
+    void setBars(const std::vector<Bar>& bars);
+    const std::vector<Bar>& bars() const { return bars_; }
+    void setForeColor(Colour c);  // outlines and text
+    void setBackColor(Colour c);  // the filled part of a bar
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    std::vector<Bar> bars_;
+    Colour fore_ = kSysWindowText;
+    Colour back_ = kSysWindowText;
+};
+
 }  // namespace tk

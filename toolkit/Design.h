@@ -35,7 +35,8 @@ enum class Kind {
     PictureBox,
     Shape,
     OptionButton,
-    ProgressBar
+    ProgressBar,
+    BarChart
 };
 
 enum Flag : unsigned {
@@ -61,6 +62,7 @@ class PictureBox;
 class Shape;
 class OptionButton;
 class ProgressBar;
+class BarChart;
 
 // The kind of control a member of type T* holds; any other type does not compile.
 template <class T>
@@ -83,6 +85,8 @@ constexpr Kind kindOf() {
         return Kind::OptionButton;
     else if constexpr (std::is_same_v<T, ProgressBar>)
         return Kind::ProgressBar;
+    else if constexpr (std::is_same_v<T, BarChart>)
+        return Kind::BarChart;
     else
         static_assert(!sizeof(T*), "a design row can hold only a control of the toolkit");
 }
@@ -144,7 +148,7 @@ struct ControlDesign {
     int left, top, width, height;  // twips, relative to the container
     FontSpec font;
     Colour foreColor = kDefaultColour;  // text colour, or a shape's outline colour
-    Colour backColor = kDefaultColour;
+    Colour backColor = kDefaultColour;  // for a bar chart, the filled part of its bars
     unsigned flags = 0;
     int tabIndex = -1;  // position in the tab order, -1 for none
     // What a screen reader says for a control whose text does not say it (a

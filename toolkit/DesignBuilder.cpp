@@ -66,6 +66,8 @@ QWidget* construct(const ControlDesign& row, QWidget* parent) {
             return new OptionButton(arrayIndex(row), parent);
         case Kind::ProgressBar:
             return new ProgressBar(parent);
+        case Kind::BarChart:
+            return new BarChart(parent);
     }
     badRow(row, "unknown kind");
 }
@@ -129,6 +131,12 @@ void configure(QWidget* w, const ControlDesign& row) {
         }
         case Kind::ProgressBar:
             break;
+        case Kind::BarChart: {
+            auto* chart = static_cast<BarChart*>(w);
+            if (given(row.foreColor)) chart->setForeColor(row.foreColor);
+            if (given(row.backColor)) chart->setBackColor(row.backColor);
+            break;
+        }
     }
 }
 

@@ -40,11 +40,14 @@ QString pickListDistractor(qint16 w, qint16 slot, const QStringList& placed) {
 }
 
 QuestionOptions drawQuestionOptions(qint16 w) {
+    return drawQuestionOptions(w, Module1::strMeaning(w));
+}
+
+QuestionOptions drawQuestionOptions(qint16 w, const QString& answer) {
     QuestionOptions options;
     options.correct = drawPlace();
-    const QString meaning = Module1::strMeaning(w);
-    options.texts[options.correct] = meaning;
-    QStringList placed{meaning};
+    options.texts[options.correct] = answer;
+    QStringList placed{answer};
     for (qint16 j = 0; j < 4; ++j) {
         if (j == options.correct) continue;
         options.texts[j] = pickListDistractor(w, j, placed);

@@ -17,6 +17,8 @@ struct QuestionOptions {
 // Draws the options as the list quiz asks them: the place of the meaning from
 // the running generator, then pickListDistractor for each other place.
 QuestionOptions drawQuestionOptions(qint16 w);
+// The same, with `answer` as the right option's text in place of the meaning.
+QuestionOptions drawQuestionOptions(qint16 w, const QString& answer);
 
 // The word's four stored choices as the quiz window asks them: its meaning,
 // the first stored, at a place from the running generator, and the other three

@@ -80,7 +80,13 @@ class Player:
         return focused_name(self.app)
 
     def take(self, spoken):
+        recent = []
         for line in spoken:
+            # Orca now and then reads one change twice over (see said_twice):
+            # the player hears one answer, not two.
+            if line in recent:
+                continue
+            recent = (recent + [line])[-2:]
             question = QUESTION.match(line) or PRACTICE_QUESTION.match(line)
             answer = ANSWER.match(line)
             if question:
@@ -174,8 +180,13 @@ def right_option(player):
     return re.compile(rf"{k}\. {re.escape(player.asked.options[int(k) - 1])} \(Correct\)\.")
 
 
-def practice_progress(player):
-    return f"Words to practise: {len(player.wrong)} Tries: {player.tries + 1}."
+def practice_progress(learns):
+    """The progress line after a practice answer: the words still to learn,
+    one fewer when this answer learns one, and the tries with this one."""
+    def say(player):
+        left = len(player.to_practise) - (1 if learns else 0)
+        return f"Words left to practise: {left} of {len(player.wrong)} Tries: {player.tries + 1}."
+    return say
 
 
 # What the game says.
@@ -298,11 +309,11 @@ def review(player):
                ["key: return", "Practice panel", "What is the basic meaning of this word?",
                 "Next push button", practice_word(player.wrong[0][0])], UNDER_PRACTICE)
     yield Step("a practice answer missed on purpose", "Next", unlearned,
-               marked("Wrong", [right_option, practice_progress]), UNDER_PRACTICE)
+               marked("Wrong", [right_option, practice_progress(False)]), UNDER_PRACTICE)
     while player.to_practise:
         yield Step("n: the next word to practise", "Next", ["n"], ["key: n", practice_question()],
                    UNDER_PRACTICE)
-        yield Step("the meaning learned", "Next", learned, marked("Correct", [practice_progress]),
+        yield Step("the meaning learned", "Next", learned, marked("Correct", [practice_progress(True)]),
                    UNDER_PRACTICE)
     yield Step("n: the end of the round", "Next", ["n"],
                lambda player: ["key: n", "Back to Score Summary push button", practice_end(player)],

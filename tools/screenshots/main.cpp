@@ -14,6 +14,7 @@
 #include "support/BoxAnswerer.h"
 #include "toolkit/Controls.h"
 #include "vocabulary/Module1.h"
+#include "vocabulary/QuestionOptions.h"
 #include "vocabulary/Random.h"
 #include "wordlists/ListRanges.h"
 #include "wordlists/frmLessons.h"
@@ -73,11 +74,11 @@ void practiseMissedWords(Camera& camera) {
     camera.shoot(quiz, QStringLiteral("quiz-review"));
 
     click(quiz, QStringLiteral("cmdWrongPractise"));
-    const QString meaning = Module1::strMeaning(quiz.run().intWrongWords.at(0));
+    const QString answer = vocabulary::rightChoice(quiz.run().intWrongWords.at(0));
     auto practiceOption = [&](bool right) {
         for (int i = 0; i < 4; ++i) {
             auto* option = quiz.control<tk::OptionButton>(QStringLiteral("optPractice_%1").arg(i));
-            if ((option->caption().mid(3) == meaning) == right) return option;
+            if ((option->caption().mid(3) == answer) == right) return option;
         }
         throw std::logic_error("no practice option of that kind");
     };
@@ -88,6 +89,21 @@ void practiseMissedWords(Camera& camera) {
     click(quiz, QStringLiteral("cmdPracticeNext"));
     camera.shoot(quiz, QStringLiteral("practice-end"));
     click(quiz, QStringLiteral("cmdPracticeBack"));
+}
+
+// The other nine sets, each with a few answers missed, to the final result.
+void playToTheEnd(Camera& camera) {
+    frmMainQuiz2& quiz = tk::Forms::get<frmMainQuiz2>();
+    constexpr int kMissedInSet[] = {0, 0, 3, 1, 5, 2, 0, 4, 2, 6, 1};
+    for (int set = 2; set <= 10; ++set) {
+        click(quiz, QStringLiteral("Command1"));
+        for (int q = 1; quiz.control<tk::Frame>(QStringLiteral("frSetChange"))->isHidden(); ++q) {
+            const int right = quiz.run().intCorrectOption;
+            option(quiz, q <= kMissedInSet[set] ? (right + 1) % 4 : right)->click();
+            click(quiz, QStringLiteral("cmdNext"));
+        }
+    }
+    camera.shoot(quiz, QStringLiteral("quiz-final-result"));
 }
 
 // On from the quiz to the word lists: the second page, then its quiz with
@@ -127,6 +143,7 @@ int main(int argc, char** argv) {
         camera.shoot(tk::Forms::get<frmStart>(), QStringLiteral("start"));
         playQuiz(camera);
         practiseMissedWords(camera);
+        playToTheEnd(camera);
         browseWordLists(camera);
         std::printf("%d screenshots\n", camera.count());
     } catch (const std::exception& e) {
