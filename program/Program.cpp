@@ -5,6 +5,7 @@
 #include <QPixmapCache>
 
 #include "program/FontWarmUp.h"
+#include "program/IdlePreparation.h"
 #include "program/ProgramIcon.h"
 #include "program/Resources.h"
 #include "program/Ways.h"
@@ -23,4 +24,5 @@ void startProgram() {
     frmStart& start = tk::Forms::get<frmStart>();
     start.centreOnScreen();
     start.Show();
+    new IdlePreparation(start);
 }
