@@ -1,30 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long each window and box of the game takes to open, and each action in
 // play to show, measured against yardsticks in the same run under an X server;
-// then the resident memory over long play.
+// how long a click on "Game" waits while the other windows are prepared; then
+// the resident memory over long play.
 //
 // Every figure runs until painted: the clock stops when the event that painted
 // the window has returned (its pixels flushed) and the X server has answered a
 // round trip, so the pixels are on the server; of the paints an action causes,
 // the last one counts (see PaintClock::drain). Openings are timed the first
-// time in a fresh process and again later in the same process; each
-// yardstick (a plain window of the same size holding one label, or a plain
-// message box with the same text, icon and buttons) runs in a process of its
-// own, started after a plain first window as the game's start window is,
-// alternating with the game's processes so that drift in the machine's load
-// falls on all alike.
+// time in a fresh process and again later in the same process, a player's
+// pause after the start window. Each yardstick (a plain window of the same
+// size holding one label, or a plain message box with the same text, icon and
+// buttons) runs in a process of its own, started after a plain first window as
+// the game's start window is; so does each yardstick of equal content (plain
+// Qt widgets of the same kinds, numbers, places, texts, fonts and pictures as
+// the game's window, after such a copy of the start window). They alternate
+// with the game's processes so that drift in the machine's load falls on all
+// alike.
 //
 // Usage: xvfb-run -a bench_openings [runs] [cycles]
-//   runs: game and yardstick processes of each kind (default 12)
+//   runs: game and yardstick processes of each kind (default 12); 0 prints
+//   the children's arguments instead, to count their instructions (see countedWork)
 //   cycles: reload cycles after long play whose growth is reported (default 200)
 #include <xcb/xcb.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFrame>
 #include <QHash>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -37,17 +51,24 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "program/IdlePreparation.h"
 #include "program/Program.h"
+#include "program/Resources.h"
 #include "quiz/SetRules.h"
 #include "quiz/frmMainQuiz2.h"
+#include "quiz/frmMainQuiz2Design.h"
 #include "start/frmStart.h"
+#include "start/frmStartDesign.h"
 #include "support/BoxAnswerer.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Picture.h"
 #include "wordlists/ListRanges.h"
 #include "wordlists/frmLessons.h"
+#include "wordlists/frmLessonsDesign.h"
 
 namespace {
 
@@ -57,12 +78,16 @@ double millisBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    for (std::string f; std::getline(in, f, separator);) out.push_back(f);
+    return out;
+}
+
 // The fields of a line of a child's output.
 std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::stringstream in(line);
-    for (std::string f; std::getline(in, f, '|');) out.push_back(f);
-    return out;
+    return split(line, '|');
 }
 
 // ---------------------------------------------------------------- child side
@@ -94,9 +119,9 @@ public:
     }
 
     // Runs the events until `window` has been painted after `since`; the time
-    // it was, or `since` if it never was within five seconds.
+    // it was, or `since` if it never was within a minute (callgrind is slow).
     Clock::time_point waitPainted(QWidget* window, Clock::time_point since) {
-        const Clock::time_point deadline = since + std::chrono::seconds(5);
+        const Clock::time_point deadline = since + std::chrono::seconds(60);
         QTimer wake;
         wake.start(50);
         while (Clock::now() < deadline) {
@@ -193,6 +218,162 @@ std::string hex(const QString& text) {
     return text.toUtf8().toHex().toStdString();
 }
 
+// A window's controls as a plain Qt program would build them, for its yardstick
+// of equal content: the window ("window,width,height,background,font") and then
+// one record a control ("kind,parent,x,y,width,height,hidden,font,text,picture"),
+// joined by ';', free text in hex. Kinds: L label, B button, R option, T text
+// box, P progress bar (text: "minimum maximum value"), I picture, S outline,
+// F panel, W a plain widget holding controls.
+std::string fontFields(const QFont& font) {
+    return hex(font.family()) + "," + std::to_string(font.pointSizeF()) + "," +
+           (font.bold() ? "1" : "0") + "," + (font.italic() ? "1" : "0");
+}
+
+void describeChildren(QWidget* parent, int parentIndex, std::vector<std::string>& records) {
+    for (QObject* child : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w->isWindow()) continue;
+        char kind = 0;
+        QString text, picture;
+        if (auto* label = qobject_cast<tk::Label*>(w))
+            kind = 'L', text = label->caption();
+        else if (auto* button = qobject_cast<tk::CommandButton*>(w))
+            kind = 'B', text = button->caption();
+        else if (auto* option = qobject_cast<tk::OptionButton*>(w))
+            kind = 'R', text = option->caption();
+        else if (auto* box = qobject_cast<tk::TextBox*>(w))
+            kind = 'T', text = box->text();
+        else if (auto* bar = qobject_cast<tk::ProgressBar*>(w))
+            kind = 'P', text = QStringLiteral("%1 %2 %3")
+                                   .arg(bar->minimum())
+                                   .arg(bar->maximum())
+                                   .arg(bar->value());
+        else if (auto* image = qobject_cast<tk::Image*>(w))
+            kind = 'I', picture = tk::sourceOf(image->picture());
+        else if (auto* pictureBox = qobject_cast<tk::PictureBox*>(w))
+            kind = 'I', picture = tk::sourceOf(pictureBox->picture());
+        else if (qobject_cast<tk::Shape*>(w))
+            kind = 'S';
+        else if (qobject_cast<tk::Frame*>(w))
+            kind = 'F';
+        else if (w->findChild<tk::Label*>() || w->findChild<QAbstractButton*>())
+            kind = 'W';
+        else
+            continue;
+        const QRect g = w->geometry();
+        records.push_back(std::string(1, kind) + "," + std::to_string(parentIndex) + "," +
+                          std::to_string(g.x()) + "," + std::to_string(g.y()) + "," +
+                          std::to_string(g.width()) + "," + std::to_string(g.height()) + "," +
+                          (w->isHidden() ? "1" : "0") + "," + fontFields(w->font()) + "," +
+                          hex(text) + "," + hex(picture));
+        // Counted among the controls, which follow the window's own record.
+        if (kind == 'F' || kind == 'W')
+            describeChildren(w, static_cast<int>(records.size()) - 2, records);
+    }
+}
+
+std::string describe(QWidget* window) {
+    const std::map<QString, const tk::FormDesign*> designs = {
+        {QStringLiteral("frmStart"), &frmStartDesign()},
+        {QStringLiteral("frmMainQuiz2"), &frmMainQuiz2Design()},
+        {QStringLiteral("frmLessons"), &frmLessonsDesign()}};
+    const auto design = designs.find(window->objectName());
+    const char* background = design == designs.end() ? nullptr : design->second->backgroundPicture;
+    std::vector<std::string> records{
+        "window," + std::to_string(window->width()) + "," + std::to_string(window->height()) + "," +
+        hex(QString::fromUtf8(background ? background : "")) + "," + fontFields(window->font())};
+    describeChildren(window, -1, records);
+    std::string out;
+    for (const std::string& record : records) out += (out.empty() ? "" : ";") + record;
+    return out;
+}
+
+QString unhex(const std::string& text) {
+    return QString::fromUtf8(QByteArray::fromHex(QByteArray::fromStdString(text)));
+}
+
+QFont fontFrom(const std::vector<std::string>& f, size_t at) {
+    QFont font(unhex(f.at(at)));
+    font.setPointSizeF(std::stod(f.at(at + 1)));
+    font.setBold(f.at(at + 2) == "1");
+    font.setItalic(f.at(at + 3) == "1");
+    return font;
+}
+
+// The window `describe` gave, built of plain Qt widgets as a plain program
+// would: its pictures decoded by Qt from the same files as it is built.
+QWidget* buildEqual(const std::string& content) {
+    const std::vector<std::string> records = split(content, ';');
+    const std::vector<std::string> head = split(records.at(0), ',');
+    auto* window = new QWidget;
+    window->setWindowTitle(QStringLiteral("Yardstick"));
+    window->resize(std::stoi(head.at(1)), std::stoi(head.at(2)));
+    window->setFont(fontFrom(head, 4));
+    if (const QString background = unhex(head.at(3)); !background.isEmpty()) {
+        QPalette palette = window->palette();
+        palette.setBrush(QPalette::Window, QPixmap(background));
+        window->setPalette(palette);
+    }
+    std::vector<QWidget*> built;
+    for (size_t i = 1; i < records.size(); ++i) {
+        const std::vector<std::string> f = split(records[i], ',');
+        const int parentIndex = std::stoi(f.at(1));
+        QWidget* parent = parentIndex < 0 ? window : built.at(static_cast<size_t>(parentIndex));
+        const QString text = f.size() > 11 ? unhex(f[11]) : QString();
+        const QString picture = f.size() > 12 ? unhex(f[12]) : QString();
+        QWidget* w = nullptr;
+        switch (f.at(0).at(0)) {
+            case 'L':
+                w = new QLabel(text, parent);
+                break;
+            case 'B':
+                w = new QPushButton(text, parent);
+                break;
+            case 'R':
+                w = new QRadioButton(text, parent);
+                break;
+            case 'T': {
+                auto* box = new QTextEdit(parent);
+                box->setPlainText(text);
+                w = box;
+                break;
+            }
+            case 'P': {
+                auto* bar = new QProgressBar(parent);
+                const std::vector<std::string> v = split(text.toStdString(), ' ');
+                bar->setRange(std::stoi(v.at(0)), std::stoi(v.at(1)));
+                bar->setValue(std::stoi(v.at(2)));
+                w = bar;
+                break;
+            }
+            case 'I': {
+                auto* label = new QLabel(parent);
+                if (!picture.isEmpty()) label->setPixmap(QPixmap(picture));
+                w = label;
+                break;
+            }
+            case 'S': {
+                auto* outline = new QFrame(parent);
+                outline->setFrameShape(QFrame::Box);
+                w = outline;
+                break;
+            }
+            case 'F':
+                w = new QFrame(parent);
+                break;
+            default:
+                w = new QWidget(parent);
+                break;
+        }
+        w->setGeometry(std::stoi(f.at(2)), std::stoi(f.at(3)), std::stoi(f.at(4)),
+                       std::stoi(f.at(5)));
+        w->setFont(fontFrom(f, 7));
+        if (f.at(6) == "1") w->hide();
+        built.push_back(w);
+    }
+    return window;
+}
+
 template <class F>
 F& form() {
     return tk::Forms::get<F>();
@@ -208,17 +389,39 @@ T* control(F& window, const char* name) {
     return c;
 }
 
+// What each timed action runs, counted apart when the program runs under
+// callgrind: one dump an action, named after it, in the order they are timed
+//   valgrind --tool=callgrind --collect-atstart=no bench_openings --child <arguments>
+void countedWork(const std::string& name, const std::function<void()>& work) {
+#ifdef CALLGRIND_TOGGLE_COLLECT
+    CALLGRIND_TOGGLE_COLLECT;
+    work();
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT(name.c_str());
+#else
+    (void)name;
+    work();
+#endif
+}
+
 // An action whose result shows in `window` (found after the action, as it may
 // create it); with `kind` "window" the yardstick is a window of its size.
 void timeAction(const char* kind, const std::string& name, const std::function<void()>& act,
                 const std::function<QWidget*()>& window) {
     clock().drain();
     const Clock::time_point start = Clock::now();
-    act();
-    QWidget* shown = window();
-    const double millis = millisBetween(start, clock().waitPainted(shown, start));
-    if (std::strcmp(kind, "window") == 0 && !reported.count(name))
+    QWidget* shown = nullptr;
+    Clock::time_point painted;
+    countedWork(name, [&] {
+        act();
+        shown = window();
+        painted = clock().waitPainted(shown, start);
+    });
+    const double millis = millisBetween(start, painted);
+    if (std::strcmp(kind, "window") == 0 && !reported.count(name)) {
         std::printf("shape|%s|window|%d|%d\n", name.c_str(), shown->width(), shown->height());
+        std::printf("content|%s|%s\n", name.c_str(), describe(shown).c_str());
+    }
     report(kind, name, millis);
 }
 
@@ -230,7 +433,7 @@ void timeBox(const std::string& name, QAbstractButton* button, QMessageBox::Stan
     PaintClock::BoxAnswer& box = clock().box;
     box.button = answer;
     const Clock::time_point start = Clock::now();
-    button->click();
+    countedWork(name, [button] { button->click(); });
     if (box.button != QMessageBox::NoButton) {
         std::fprintf(stderr, "%s raised no box\n", name.c_str());
         std::exit(3);
@@ -242,17 +445,23 @@ void timeBox(const std::string& name, QAbstractButton* button, QMessageBox::Stan
     if (then) {
         QWidget* shown = then();
         const Clock::time_point answered = box.answered;
-        if (!reported.count(thenName))
+        if (!reported.count(thenName)) {
             std::printf("shape|%s|window|%d|%d\n", thenName.c_str(), shown->width(),
                         shown->height());
+            std::printf("content|%s|%s\n", thenName.c_str(), describe(shown).c_str());
+        }
         report("window", thenName, millisBetween(answered, clock().waitPainted(shown, answered)));
     }
 }
+
+// A player takes longer than this to find a button in a window just shown.
+constexpr int kPlayerPauseMillis = 300;
 
 void startGame() {
     const Clock::time_point start = Clock::now();
     startProgram();
     clock().waitPainted(&form<frmStart>(), start);
+    std::printf("content|home|%s\n", describe(&form<frmStart>()).c_str());
 }
 
 // One whole run of the quiz window, every action timed: a wrong answer now
@@ -419,17 +628,93 @@ void memoryChild(int cycles) {
     std::printf("memory|%.0f|%.0f|%.0f|%.0f|%d\n", atStart, afterPlay, warm, after, cycles);
 }
 
-void gameChild(const std::string& tour, int repeats) {
+// A click on "Game" that arrives `delayMicros` after the start window painted,
+// while the other windows are being prepared: how long it waits for its
+// handler. The click is posted from another thread, as the display's events
+// are read on one; it waits for whatever the event loop is doing then.
+// Prints "click|<wait ms>|<when>", when being before, during or after the
+// preparation, and "prepared|<ms the preparation took>".
+void clickChild(int delayMicros) {
     startGame();
+    frmStart& start = form<frmStart>();
+    // Gone with the start window once the click has been handled.
+    QPointer<IdlePreparation> preparation = start.findChild<IdlePreparation*>();
+    auto* button = control(start, "cmdMainQuiz");
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    // When the preparation began and ended, seen between its steps.
+    qint64 began = -1, ended = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!preparation) return;
+        if (began < 0 && preparation->stepsDone() > 0) began = sinceStart.nsecsElapsed();
+        if (ended < 0 && began >= 0 && !preparation->running()) ended = sinceStart.nsecsElapsed();
+    });
+    watch.start(0);
+    qint64 postedAt = -1;
+    qint64 handledAt = -1;
+    struct Handler : QObject {
+        std::function<void()> onRelease;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::MouseButtonRelease) onRelease();
+            return false;
+        }
+    } handler;
+    handler.onRelease = [&] { handledAt = sinceStart.nsecsElapsed(); };
+    button->installEventFilter(&handler);
+    const QPointF centre = QRectF(button->rect()).center();
+    std::thread clicker([&] {
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros));
+        postedAt = sinceStart.nsecsElapsed();
+        QCoreApplication::postEvent(
+            button, new QMouseEvent(QEvent::MouseButtonPress, centre, centre, Qt::LeftButton,
+                                    Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            button, new QMouseEvent(QEvent::MouseButtonRelease, centre, centre, Qt::LeftButton,
+                                    Qt::NoButton, Qt::NoModifier));
+    });
+    while (handledAt < 0) PaintClock::runEvents(QEventLoop::WaitForMoreEvents);
+    clicker.join();
+    const char* when = began < 0 || postedAt < began     ? "before"
+                       : ended >= 0 && ended <= postedAt ? "after"
+                                                         : "during";
+    std::printf("click|%.3f|%s\n", double(handledAt - postedAt) / 1e6, when);
+    if (began >= 0 && ended >= 0) std::printf("prepared|%.3f\n", double(ended - began) / 1e6);
+}
+
+// `unprepared`: the first click comes at once, before the other windows have
+// been prepared, to count what the preparation saves.
+void gameChild(const std::string& tour, int repeats, bool unprepared) {
+    startGame();
+    if (!unprepared) {
+        clock().settle(kPlayerPauseMillis);
+        // Slowed down, as under callgrind, the preparation takes longer than the pause.
+        const QPointer<IdlePreparation> preparation =
+            form<frmStart>().findChild<IdlePreparation*>();
+        while (preparation && preparation->running()) PaintClock::runEvents();
+    }
     for (int i = 0; i < repeats; ++i) tour == "lists" ? listTour() : quizTour();
 }
 
-// The yardstick of one opening: a plain window of its size holding one label,
-// or a plain box with its text, icon and buttons, built on the click as the
-// game builds its boxes. `shape` is "name|window|width|height" or
+// The yardstick of one opening: a plain window of its size holding one label
+// or, given what the game's window holds, the same built of plain widgets; or a
+// plain box with its text, icon and buttons, built on the click as the game
+// builds its boxes. `shape` is "name|window|width|height[|content]" or
 // "name|box|icon|buttons|text in hex".
 void openYardstick(QWidget& home, const std::vector<std::string>& shape) {
     const std::string& name = shape.at(0);
+    if (shape.at(1) == "window" && shape.size() > 4) {
+        QWidget* window = nullptr;
+        timeAction(
+            "window", name,
+            [&] {
+                window = buildEqual(shape[4]);
+                window->show();
+            },
+            [&] { return window; });
+        delete window;
+        return;
+    }
     if (shape.at(1) == "window") {
         QWidget* window = nullptr;
         timeAction(
@@ -458,21 +743,27 @@ void openYardstick(QWidget& home, const std::vector<std::string>& shape) {
     timeBox(name, &open, buttons & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok);
 }
 
-// After a plain first window of the start window's size holding one label,
-// the yardsticks of `shapes` in the order the game opened them, `repeats`
-// times over.
-void yardstickChild(const std::vector<std::string>& shapes, int repeats) {
-    QWidget home;
-    home.setWindowTitle(QStringLiteral("Yardstick"));
-    home.resize(642, 550);
-    QLabel homeLabel(QStringLiteral("Yardstick"), &home);
-    homeLabel.move(250, 470);
+// After a plain first window of the start window's size holding one label, or
+// one holding what the start window holds when `homeContent` gives that, the
+// yardsticks of `shapes` in the order the game opened them, `repeats` times over.
+void yardstickChild(const std::vector<std::string>& shapes, int repeats,
+                    const std::string& homeContent = {}) {
+    QWidget* home = nullptr;
+    if (homeContent.empty()) {
+        home = new QWidget;
+        home->setWindowTitle(QStringLiteral("Yardstick"));
+        home->resize(642, 550);
+        (new QLabel(QStringLiteral("Yardstick"), home))->move(250, 470);
+    } else {
+        home = buildEqual(homeContent);
+    }
     const Clock::time_point start = Clock::now();
-    home.show();
-    clock().waitPainted(&home, start);
+    home->show();
+    clock().waitPainted(home, start);
+    clock().settle(kPlayerPauseMillis);
     for (int i = 0; i < repeats; ++i) {
         for (const std::string& shape : shapes) {
-            openYardstick(home, fields(shape));
+            openYardstick(*home, fields(shape));
             PaintClock::runEvents();
         }
     }
@@ -504,10 +795,13 @@ std::vector<std::string> runChild(const std::string& self, const std::string& ar
     std::vector<std::string> lines;
     if (!out) return lines;
     char buffer[4096];
+    std::string line;
     while (std::fgets(buffer, sizeof buffer, out)) {
-        std::string line(buffer);
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        lines.push_back(line);
+        line += buffer;
+        if (line.back() != '\n') continue;  // a long line, read on
+        line.pop_back();
+        lines.push_back(std::move(line));
+        line.clear();
     }
     if (pclose(out) != 0) {
         std::fprintf(stderr, "child failed: %s\n", command.c_str());
@@ -517,63 +811,115 @@ std::vector<std::string> runChild(const std::string& self, const std::string& ar
 }
 
 struct Results {
-    std::map<std::string, Figures> game, yardstick, actions;
-    std::map<std::string, std::string> shapes;      // name → its shape, for its yardstick
-    std::map<std::string, std::string> yardsticks;  // tour → its shapes, quoted, in order
-    std::vector<std::string> order;                 // openings in the order first seen
+    std::map<std::string, Figures> game, yardstick, equal, actions;
+    std::map<std::string, std::string> shapes;              // name → its shape, for its yardstick
+    std::map<std::string, std::string> contents;            // name → what the window holds
+    std::map<std::string, std::vector<std::string>> tours;  // tour → its openings, in order
+    std::vector<std::string> order;                         // openings in the order first seen
 };
 
-void collect(const std::vector<std::string>& lines, Results& r, bool yardstick,
+enum class Source { game, yardstick, equal };
+
+void collect(const std::vector<std::string>& lines, Results& r, Source source,
              const std::string& tour = {}) {
     for (const std::string& line : lines) {
         const std::vector<std::string> f = fields(line);
+        if (f.size() < 3) continue;
+        if (f[0] == "content") {
+            r.contents.emplace(f[1], f[2]);
+            continue;
+        }
         if (f.size() < 4) continue;
         if (f[0] == "shape") {
-            if (yardstick || r.shapes.count(f[1])) continue;
-            const std::string shape = line.substr(std::strlen("shape|"));
-            r.shapes[f[1]] = shape;
-            r.yardsticks[tour] += " '" + shape + "'";
+            if (source != Source::game || r.shapes.count(f[1])) continue;
+            r.shapes[f[1]] = line.substr(std::strlen("shape|"));
+            r.tours[tour].push_back(f[1]);
             r.order.push_back(f[1]);
             continue;
         }
-        auto& table = f[0] == "action" ? r.actions : yardstick ? r.yardstick : r.game;
+        auto& table = f[0] == "action"              ? r.actions
+                      : source == Source::yardstick ? r.yardstick
+                      : source == Source::equal     ? r.equal
+                                                    : r.game;
         Figures& figures = table[f[1]];
         (f[2] == "first" ? figures.first : figures.again).push_back(std::atof(f[3].c_str()));
     }
 }
 
+// The arguments of a yardstick child for `tour`: of equal content, or with one label.
+std::string yardstickArguments(const Results& r, const std::string& tour, int repeats, bool equal) {
+    std::string out = (equal ? "equal " : "yardstick ") + std::to_string(repeats);
+    if (equal) out += " '" + r.contents.at("home") + "'";
+    for (const std::string& name : r.tours.at(tour)) {
+        const std::string& shape = r.shapes.at(name);
+        const bool window = fields(shape).at(1) == "window";
+        out += " '" + shape + (equal && window ? "|" + r.contents.at(name) : "") + "'";
+    }
+    return out;
+}
+
+double ratio(double a, double b) {
+    return b > 0 ? a / b : 0.0;
+}
+
+// With `runs` 0, prints the arguments of one child of each kind instead, for
+// counting their instructions.
 int driver(const std::string& self, int runs, int cycles) {
     Results r;
     constexpr int kTours = 4;
     // One unmeasured run of each tour fills the file cache and finds the shapes.
     for (const std::string tour : {"quiz", "lists"})
-        collect(runChild(self, "game " + tour + " 1"), r, false, tour);
+        collect(runChild(self, "game " + tour + " 1"), r, Source::game, tour);
+    if (runs == 0) {
+        for (const std::string tour : {"quiz", "lists"}) {
+            std::printf("--child game %s 1\n", tour.c_str());
+            for (const bool equal : {false, true})
+                std::printf("--child %s\n", yardstickArguments(r, tour, 1, equal).c_str());
+        }
+        return 0;
+    }
     r.game.clear();
     r.actions.clear();
-    for (const auto& [tour, shapes] : r.yardsticks) runChild(self, "yardstick 1" + shapes);
+    for (const std::string tour : {"quiz", "lists"})
+        for (const bool equal : {false, true})
+            runChild(self, yardstickArguments(r, tour, 1, equal));
     for (int run = 0; run < runs; ++run) {
         for (const std::string tour : {"quiz", "lists"}) {
-            collect(runChild(self, "game " + tour + " " + std::to_string(kTours)), r, false);
-            collect(runChild(self, "yardstick " + std::to_string(kTours) + r.yardsticks[tour]), r,
-                    true);
+            collect(runChild(self, "game " + tour + " " + std::to_string(kTours)), r, Source::game);
+            collect(runChild(self, yardstickArguments(r, tour, kTours, false)), r,
+                    Source::yardstick);
+            collect(runChild(self, yardstickArguments(r, tour, kTours, true)), r, Source::equal);
         }
         std::fprintf(stderr, "run %d of %d done\n", run + 1, runs);
     }
 
     std::printf(
         "Until painted, under an X server; %d processes of each, medians in ms.\n"
-        "first: the first time in a process; again: later in the same process.\n\n",
+        "first: the first time in a process; again: later in the same process.\n"
+        "yard: a plain window of the same size holding one label, or a plain box;\n"
+        "equal: a plain window holding the same widgets, texts, fonts and pictures.\n"
+        "target: to yard | to equal.\n\n",
         runs);
-    std::printf("%-44s %8s %8s %6s  %8s %8s %6s  %s\n", "opening", "game", "yard", "ratio", "again",
-                "yard", "ratio", "target");
+    std::printf("%-40s %6s %6s %5s %6s %5s   %6s %6s %5s %6s %5s  %s\n", "opening", "game", "yard",
+                "ratio", "equal", "ratio", "again", "yard", "ratio", "equal", "ratio", "target");
     for (const std::string& name : r.order) {
         const Figures& g = r.game[name];
         const Figures& y = r.yardstick[name];
+        const Figures& e = r.equal[name];
         const bool box = fields(r.shapes[name]).at(1) == "box";
-        const double gf = median(g.first), yf = median(y.first);
-        const double ga = median(g.again), ya = median(y.again);
-        std::printf("%-44s %8.2f %8.2f %6.2f  %8.2f %8.2f %6.2f  %s\n", name.c_str(), gf, yf,
-                    gf / yf, ga, ya, ya > 0 ? ga / ya : 0.0, box ? "1.2" : "1.5");
+        const double gf = median(g.first), yf = median(y.first), ef = median(e.first);
+        const double ga = median(g.again), ya = median(y.again), ea = median(e.again);
+        const char* target = box                                       ? "1.2"
+                             : name.rfind("Game: quiz window", 0) == 0 ? "2 first, 1.5 | 1.2"
+                                                                       : "1.5 | 1.2";
+        if (box)
+            std::printf("%-40s %6.2f %6.2f %5.2f %6s %5s   %6.2f %6.2f %5.2f %6s %5s  %s\n",
+                        name.c_str(), gf, yf, ratio(gf, yf), "", "", ga, ya, ratio(ga, ya), "", "",
+                        target);
+        else
+            std::printf("%-40s %6.2f %6.2f %5.2f %6.2f %5.2f   %6.2f %6.2f %5.2f %6.2f %5.2f  %s\n",
+                        name.c_str(), gf, yf, ratio(gf, yf), ef, ratio(gf, ef), ga, ya,
+                        ratio(ga, ya), ea, ratio(ga, ea), target);
     }
     // In play: against a quarter of the plain window's opening in the same process.
     const double quarter = median(r.yardstick["Game: quiz window"].again) / 4;
@@ -585,6 +931,31 @@ int driver(const std::string& self, int runs, int cycles) {
         std::printf("%-44s %8.2f %8.2f %8.2f\n", name.c_str(), median(all), percentile(all, 0.99),
                     median(all) / quarter);
     }
+    std::fflush(stdout);
+
+    // Clicks on "Game" spread over the time the preparation takes after the start window painted.
+    constexpr int kSpreadMicros = 30000;
+    std::map<std::string, std::vector<double>> waits;
+    std::vector<double> prepared;
+    const int clicks = 3 * runs;
+    for (int i = 0; i < clicks; ++i) {
+        const int delay = (2 * i + 1) * kSpreadMicros / (2 * clicks);
+        for (const std::string& line : runChild(self, "click " + std::to_string(delay))) {
+            const std::vector<std::string> f = fields(line);
+            if (f.size() == 3 && f[0] == "click") waits[f[2]].push_back(std::atof(f[1].c_str()));
+            if (f.size() == 2 && f[0] == "prepared") prepared.push_back(std::atof(f[1].c_str()));
+        }
+    }
+    const std::vector<double>& during = waits["during"];
+    std::printf(
+        "\nA click on \"Game\" while the other windows are prepared (%zu of %d clicks; "
+        "%zu came before, %zu after): waited %.2f ms median, %.2f ms at the 90th percentile, "
+        "%.2f ms at most (target 4 ms); "
+        "the preparation took %.1f ms (median of %zu)\n",
+        during.size(), clicks, waits["before"].size(), waits["after"].size(), median(during),
+        percentile(during, 0.9),
+        during.empty() ? 0.0 : *std::max_element(during.begin(), during.end()), median(prepared),
+        prepared.size());
     std::fflush(stdout);
 
     const std::vector<std::string> memory = runChild(self, "memory " + std::to_string(cycles));
@@ -615,16 +986,22 @@ int main(int argc, char** argv) {
         const std::string mode = argv[2];
         std::vector<std::string> rest(argv + 3, argv + argc);
         if (mode == "game")
-            gameChild(rest.at(0), std::stoi(rest.at(1)));
+            gameChild(rest.at(0), std::stoi(rest.at(1)),
+                      rest.size() > 2 && rest[2] == "unprepared");
         else if (mode == "yardstick")
             yardstickChild({rest.begin() + 1, rest.end()}, std::stoi(rest.at(0)));
+        else if (mode == "equal") {
+            initResources();
+            yardstickChild({rest.begin() + 2, rest.end()}, std::stoi(rest.at(0)), rest.at(1));
+        } else if (mode == "click")
+            clickChild(std::stoi(rest.at(0)));
         else if (mode == "memory")
             memoryChild(std::stoi(rest.at(0)));
         std::fflush(stdout);
         // The windows go with the process; nothing is waiting for them.
         std::_Exit(0);
     }
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 12;
+    const int runs = argc > 1 ? std::max(0, std::atoi(argv[1])) : 12;
     const int cycles = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
     return driver(argv[0], runs, cycles);
 }

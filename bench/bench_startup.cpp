@@ -8,8 +8,9 @@
 // between the programs so that drift in the machine's load falls on all alike.
 // The processor time each program used in all (every thread, from its start
 // until it was stopped after the memory reading) is reported too: on a busy
-// machine it varies less than the wall clock. Then the quiz window's benchmark
-// runs (its load and one answer-and-Next cycle).
+// machine it varies less than the wall clock; and the part of it used until the
+// window was mapped, before anything the program does once it is up. Then the quiz window's
+// benchmark runs (its load and one answer-and-Next cycle).
 //
 // Usage: xvfb-run -a bench_startup [runs] [another build of the game]
 // (the other build, e.g. one from before a change, is measured in the same runs)
@@ -19,6 +20,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -43,9 +45,10 @@ constexpr auto kSettle = std::chrono::milliseconds(300);
 
 struct Sample {
     double millis;
-    double cpuMillis;  // processor time of all its threads until it was stopped
-    double rssMiB;     // VmRSS
-    double hwmMiB;     // VmHWM, the peak so far
+    double cpuMillis;       // processor time of all its threads until it was stopped
+    double shownCpuMillis;  // the same until its window was mapped
+    double rssMiB;          // VmRSS
+    double hwmMiB;          // VmHWM, the peak so far
 };
 
 struct Program {
@@ -122,12 +125,17 @@ std::optional<Sample> timeOneStart(MapWatcher& watcher, const Program& program) 
     const int failed = posix_spawn(&pid, program.path, &actions, nullptr, argv, env.data());
     posix_spawn_file_actions_destroy(&actions);
     if (failed) return std::nullopt;
+    clockid_t cpuClock{};
+    const bool hasCpuClock = clock_getcpuclockid(pid, &cpuClock) == 0;
     const auto shown = watcher.waitForMap(start + std::chrono::seconds(30));
     std::optional<Sample> sample;
     if (shown) {
+        timespec cpu{};
+        if (hasCpuClock) clock_gettime(cpuClock, &cpu);
         std::this_thread::sleep_for(kSettle);
         sample = Sample{std::chrono::duration<double, std::milli>(*shown - start).count(), 0,
-                        statusMiB(pid, "VmRSS"), statusMiB(pid, "VmHWM")};
+                        cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6, statusMiB(pid, "VmRSS"),
+                        statusMiB(pid, "VmHWM")};
     }
     kill(pid, SIGTERM);
     int status = 0;
@@ -213,29 +221,37 @@ int main(int argc, char** argv) {
         "Process start to first window mapped, and resident memory %d ms later;\n"
         "%d runs each: median [10th percentile, 90th percentile]\n",
         static_cast<int>(kSettle.count()), runs);
-    std::printf("%-24s %24s %24s %24s %12s\n", "program", "start (ms)", "processor (ms)",
-                "VmRSS (MiB)", "VmHWM (MiB)");
+    std::printf("%-24s %24s %24s %24s %24s %12s\n", "program", "start (ms)",
+                "processor to shown (ms)", "processor (ms)", "VmRSS (MiB)", "VmHWM (MiB)");
     for (const Program& p : programs) {
         const Spread t = spreadOf(p, &Sample::millis);
+        const Spread s = spreadOf(p, &Sample::shownCpuMillis);
         const Spread c = spreadOf(p, &Sample::cpuMillis);
         const Spread r = spreadOf(p, &Sample::rssMiB);
         const Spread h = spreadOf(p, &Sample::hwmMiB);
-        std::printf("%-24s %8.1f [%5.1f, %5.1f] %8.1f [%5.1f, %5.1f] %8.1f [%5.1f, %5.1f] %12.1f\n",
-                    p.label, t.median, t.low, t.high, c.median, c.low, c.high, r.median, r.low,
-                    r.high, h.median);
+        std::printf(
+            "%-24s %8.1f [%5.1f, %5.1f] %8.1f [%5.1f, %5.1f] %8.1f [%5.1f, %5.1f] %8.1f [%5.1f, "
+            "%5.1f] %12.1f\n",
+            p.label, t.median, t.low, t.high, s.median, s.low, s.high, c.median, c.low, c.high,
+            r.median, r.low, r.high, h.median);
     }
     // The targets are set against the bare window; the others are only compared.
     for (std::size_t i = 1; i < programs.size(); ++i) {
         const Program& game = programs[0];
         const Program& other = programs[i];
-        std::printf(
-            i == 1 ? "game / %s: start %.2f (targets 1.5 and 1.2), processor %.2f, VmRSS %.2f "
-                     "(target 1.3)\n"
-                   : "game / %s: start %.2f, processor %.2f, VmRSS %.2f\n",
-            other.label,
-            spreadOf(game, &Sample::millis).median / spreadOf(other, &Sample::millis).median,
-            spreadOf(game, &Sample::cpuMillis).median / spreadOf(other, &Sample::cpuMillis).median,
-            spreadOf(game, &Sample::rssMiB).median / spreadOf(other, &Sample::rssMiB).median);
+        const auto ratio = [&](double Sample::*field) {
+            return spreadOf(game, field).median / spreadOf(other, field).median;
+        };
+        std::printf(i == 1 ? "game / %s: start %.2f (targets 1.5 and 1.2), processor to shown "
+                             "%.2f, processor %.2f, VmRSS %.2f (target 1.3)\n"
+                           : "game / %s: start %.2f, processor to shown %.2f, processor %.2f, "
+                             "VmRSS %.2f\n",
+                    other.label, ratio(&Sample::millis), ratio(&Sample::shownCpuMillis),
+                    ratio(&Sample::cpuMillis), ratio(&Sample::rssMiB));
+        if (std::string(other.label) == "game, other build")
+            std::printf(
+                "game - %s: VmRSS %+.2f MiB\n", other.label,
+                spreadOf(game, &Sample::rssMiB).median - spreadOf(other, &Sample::rssMiB).median);
     }
     std::printf("\nQuiz window (targets: load under 20 ms, answer and Next under 1 ms)\n");
     std::fflush(stdout);

@@ -6,6 +6,7 @@
 
 #include "game/Title.h"
 #include "program/FontWarmUp.h"
+#include "program/IdlePreparation.h"
 #include "program/ProgramIcon.h"
 #include "program/Resources.h"
 #include "program/Ways.h"
@@ -26,4 +27,5 @@ void startProgram() {
     frmStart& start = tk::Forms::get<frmStart>();
     start.centreOnScreen();
     start.Show();
+    new IdlePreparation(start);
 }

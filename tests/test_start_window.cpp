@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QtTest>
 #include <memory>
 
+#include "program/IdlePreparation.h"
 #include "quiz/frmMainQuiz2.h"
 #include "start/frmStart.h"
 #include "support/GameSession.h"
@@ -22,6 +25,17 @@ class StartWindowTest : public QObject {
 
     frmStart& start() { return tk::Forms::get<frmStart>(); }
     tk::CommandButton* button(const char* name) { return start().control<tk::CommandButton>(name); }
+    IdlePreparation* preparation() { return start().findChild<IdlePreparation*>(); }
+
+    // Runs the event loop one pass at a time until `done` holds, so that a
+    // test can act between two steps of the preparation.
+    template <class Predicate>
+    bool runUntil(Predicate done) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 5000) QCoreApplication::processEvents();
+        return done();
+    }
 
 private slots:
     void init() { game = std::make_unique<GameSession>(); }
@@ -97,6 +111,49 @@ private slots:
         QCOMPARE(game->ends(), 1);
         QVERIFY(tk::Forms::loaded().empty());
         QCOMPARE(game->boxes.count(), wordListsHidden ? 1 : 0);
+    }
+
+    void leftAloneItPreparesTheOtherWindowsOnlyAfterItsFirstPaint() {
+        QPointer<IdlePreparation> steps = preparation();
+        QVERIFY(steps);
+        QCOMPARE(steps->stepsDone(), 0);
+        QVERIFY(!steps->running());
+        QVERIFY(runUntil([&] { return steps->stepsDone() > 0; }));
+        QVERIFY(steps->stepCount() > 2);
+        QVERIFY(runUntil([&] { return steps->stepsDone() == steps->stepCount(); }));
+        QVERIFY(!steps->running());
+        QVERIFY(start().isVisible());
+        QCOMPARE(QApplication::focusWidget(), button("cmdMainQuiz"));
+    }
+
+    void leavingStopsThePreparationAndChangesNothingElse_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<int>("stepsFirst");
+        QTest::newRow("Game before it begins") << "cmdMainQuiz" << 0;
+        QTest::newRow("Game while it runs") << "cmdMainQuiz" << 2;
+        QTest::newRow("Word Lists before it begins") << "cmdLessons" << 0;
+        QTest::newRow("Word Lists while it runs") << "cmdLessons" << 2;
+    }
+    void leavingStopsThePreparationAndChangesNothingElse() {
+        QFETCH(QString, choice);
+        QFETCH(int, stepsFirst);
+        QPointer<IdlePreparation> steps = preparation();
+        QVERIFY(runUntil([&] { return steps->stepsDone() >= stepsFirst; }));
+        const int before = steps->stepsDone();
+        QVERIFY(before < steps->stepCount() || steps->stepCount() == 0);
+        click(button(qPrintable(choice)));
+        QTest::qWait(100);
+        if (choice == "cmdMainQuiz") {
+            QVERIFY(!steps);
+            frmMainQuiz2* quiz = loaded<frmMainQuiz2>();
+            QVERIFY(quiz && quiz->isVisible());
+            QVERIFY(quiz->control<tk::TextBox>("Text1_1")->isVisible());
+        } else {
+            QVERIFY(steps && !steps->running());
+            QCOMPARE(steps->stepsDone(), before);
+            QVERIFY(loaded<frmLessons>() && loaded<frmLessons>()->isVisible());
+        }
+        QCOMPARE(game->ends(), 0);
     }
 
     void theCloseBoxIsRefusedWithAMessage() {
