@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "quiz/frmMainQuiz2.h"
 #include "start/frmStart.h"
@@ -30,6 +31,19 @@ QRect screenArea() {
     return QGuiApplication::primaryScreen()->geometry();
 }
 
+// weston's X window manager ignores a client's move of a mapped window and the
+// place a box asks for: its shell puts every new window where it likes.
+bool placesOnRequest() {
+    return qEnvironmentVariable("ZENTHAR_WM") != QLatin1String("weston");
+}
+
+// It also shows a window hidden and shown again where its old frame was, the
+// frame's shadow off from where the window asked to be.
+void expectWestonToMisplaceAHiddenWindow() {
+    if (!placesOnRequest())
+        QEXPECT_FAIL("", "weston puts a window shown again a shadow's width off", Abort);
+}
+
 }  // namespace
 
 class DesktopWindowsTest : public QObject {
@@ -50,8 +64,10 @@ class DesktopWindowsTest : public QObject {
         QTRY_VERIFY(settled(quiz()));
     }
 
-    // Puts the window's frame there, as the player would drag it.
+    // Puts the window's frame there, as the player would drag it; where the
+    // manager refuses, the window stays where it opened.
     void putFrameAt(tk::Form& w, QPoint frameTopLeft) {
+        if (!placesOnRequest()) return;
         const desktop::Seen s = restingPlace(w);
         w.setGeometry(QRect(frameTopLeft + (s.client.topLeft() - s.frame.topLeft()), w.size()));
         QTRY_COMPARE(restingPlace(w).frame.topLeft(), frameTopLeft);
@@ -81,9 +97,10 @@ private slots:
         QTest::addColumn<QPoint>("frameAt");
         const QPoint middle(180, 130), corner(0, 0);
         const QPoint bottomRight(screenArea().width() - 660, screenArea().height() - 600);
-        for (const auto& [where, at] : {std::pair{"middle", middle},
-                                        {"screen corner", corner},
-                                        {"bottom right", bottomRight}}) {
+        std::vector<std::pair<const char*, QPoint>> places = {
+            {"middle", middle}, {"screen corner", corner}, {"bottom right", bottomRight}};
+        if (!placesOnRequest()) places = {{"where it opened", {}}};
+        for (const auto& [where, at] : places) {
             QTest::addRow("Exit to a fresh start window, %s", where) << false << false << at;
             QTest::addRow("Exit to the hidden start window, %s", where) << false << true << at;
             QTest::addRow("Word Lists to a fresh word-list window, %s", where)
@@ -106,6 +123,7 @@ private slots:
                                        : tk::Forms::get<frmStart>();
         QTRY_VERIFY(settled(target));
         const desktop::Seen after = restingPlace(target);
+        if (throughWordLists) expectWestonToMisplaceAHiddenWindow();
         QCOMPARE(after.frame, before.frame);
         QCOMPARE(after.client, before.client);
     }
@@ -118,6 +136,7 @@ private slots:
         click(button<frmMainQuiz2>("Command2"));
         QTRY_VERIFY(settled(tk::Forms::get<frmStart>()));
         const desktop::Seen after = restingPlace(tk::Forms::get<frmStart>());
+        expectWestonToMisplaceAHiddenWindow();
         QCOMPARE(after.frame, before.frame);
         QCOMPARE(after.client, before.client);
     }
@@ -151,9 +170,14 @@ private slots:
         lookAtBoxes([&](QMessageBox& box) {
             looked = true;
             [&] {
-                QCOMPARE(desktop::placementOfBox(box, quiz()), QString());
+                const QString placement = desktop::placementOfBox(box, quiz());
+                QVERIFY2(!placement.contains("belong"), qPrintable(placement));
+                if (!placesOnRequest())
+                    QEXPECT_FAIL("", "weston's shell places the box as any new window", Abort);
+                QCOMPARE(placement, QString());
 
                 // Minimised, it takes its window along; restored, both come back.
+                if (!desktop::supports("_NET_WM_STATE_HIDDEN")) return;
                 // GNOME's manager minimises a box only through its window.
                 QWidget* minimise = &box;
                 if (qEnvironmentVariable("ZENTHAR_WM") == QLatin1String("mutter"))

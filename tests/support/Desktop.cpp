@@ -39,22 +39,44 @@ QString run(const QString& program, const QStringList& arguments) {
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
+QRect absolute(const QString& info) {
+    return QRect(field(info, QStringLiteral("Absolute upper-left X")),
+                 field(info, QStringLiteral("Absolute upper-left Y")),
+                 field(info, QStringLiteral("Width")), field(info, QStringLiteral("Height")));
+}
+
+// The window the manager put the client in: its ancestor just below the root,
+// or the client itself while it is not framed yet.
+QRect outermost(const QString& id) {
+    const QRegularExpression parentRe(QStringLiteral("Parent window id: (0x[0-9a-f]+)"));
+    const QRegularExpression rootRe(QStringLiteral("Root window id: (0x[0-9a-f]+)"));
+    QString top = id;
+    for (;;) {
+        const QString tree = run(QStringLiteral("xwininfo"),
+                                 {QStringLiteral("-children"), QStringLiteral("-id"), top});
+        const QString parent = parentRe.match(tree).captured(1);
+        if (parent.isEmpty() || parent == rootRe.match(tree).captured(1)) break;
+        top = parent;
+    }
+    return absolute(run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), top}));
+}
+
 Seen seen(const QWidget& window) {
     const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId(window)});
     Seen s;
     s.viewable = info.contains(QLatin1String("Map State: IsViewable"));
-    s.client = QRect(field(info, QStringLiteral("Absolute upper-left X")),
-                     field(info, QStringLiteral("Absolute upper-left Y")),
-                     field(info, QStringLiteral("Width")), field(info, QStringLiteral("Height")));
+    s.client = absolute(info);
     // left, right, top, bottom, as the window manager announces them.
     const QString extents = run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(window),
                                                           QStringLiteral("_NET_FRAME_EXTENTS")});
-    const QRegularExpression four(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"));
-    const auto m = four.match(extents);
-    const QMargins margins = m.hasMatch() ? QMargins(m.captured(1).toInt(), m.captured(3).toInt(),
-                                                     m.captured(2).toInt(), m.captured(4).toInt())
-                                          : QMargins();
-    s.frame = s.client.marginsAdded(margins);
+    const auto m =
+        QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(extents);
+    // A manager that announces no extents (weston's) is taken at its window
+    // tree, as Qt takes it: shadows and all, which leave the centre alone.
+    s.frame = m.hasMatch()
+                  ? s.client.marginsAdded(QMargins(m.captured(1).toInt(), m.captured(3).toInt(),
+                                                   m.captured(2).toInt(), m.captured(4).toInt()))
+                  : outermost(windowId(window));
     return s;
 }
 
@@ -75,6 +97,13 @@ QString placementOfBox(const QWidget& box, const QWidget& owner) {
             .arg(off.x())
             .arg(off.y());
     return {};
+}
+
+bool supports(const QString& hint) {
+    const QString text =
+        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTED")});
+    return text.contains(QRegularExpression(QStringLiteral("[ =,]%1(,|$)").arg(hint),
+                                            QRegularExpression::MultilineOption));
 }
 
 bool minimised(const QWidget& window) {

@@ -32,6 +32,9 @@ bool waitTillPlaced(const QWidget& window);
 // off its centre by more than a rounding; empty when it is right.
 QString placementOfBox(const QWidget& box, const QWidget& owner);
 
+// Whether the window manager says it supports the hint (_NET_SUPPORTED).
+bool supports(const QString& hint);
+
 // Whether the window manager has the window minimised.
 bool minimised(const QWidget& window);
 
