@@ -259,6 +259,10 @@ private slots:
     }
     void nothingBeneathAPanelTakesFocusOrKeys() {
         QFETCH(QString, panelName);
+        // The headless compositor offers no seat, and Qt's Wayland client then
+        // fails on the first focus move made by Tab.
+        if (QGuiApplication::platformName() == QLatin1String("wayland"))
+            QSKIP("no keyboard seat on the headless compositor");
         KeyboardSession game;
         QVERIFY(press(Qt::Key_Return));
         frmMainQuiz2& quiz = quizWindow();
@@ -283,9 +287,8 @@ private slots:
         QSignalSpy nextClicked(quiz.control<tk::CommandButton>("cmdNext"),
                                &QAbstractButton::clicked);
 
-        QVERIFY(player::activate(quiz));
         for (int tab = 0; tab < 12; ++tab) {
-            player::typeKey(Qt::Key_Tab);
+            QVERIFY(press(Qt::Key_Tab));
             QWidget* focus = QApplication::focusWidget();
             QVERIFY2(focus && panel->isAncestorOf(focus),
                      qPrintable("Tab reached " + (focus ? focus->objectName() : "nothing")));
@@ -298,8 +301,8 @@ private slots:
                                         {Qt::Key_4, "4"},
                                         {Qt::Key_Space, " "},
                                         {Qt::Key_N, "n"}})
-            player::typeKey(key, {}, text);
-        player::typeKey(Qt::Key_N, Qt::AltModifier);
+            QVERIFY(press(key, {}, text));
+        QVERIFY(press(Qt::Key_N, Qt::AltModifier));
         QTest::qWait(50);  // an access key Qt clicks late would land here
 
         QCOMPARE(nextClicked.count(), 0);
