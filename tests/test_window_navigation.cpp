@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QGuiApplication>
 #include <QPointer>
 #include <QtTest>
 #include <memory>
@@ -31,12 +32,15 @@ struct Snapshot {
 
     static Snapshot take() {
         Snapshot s;
+        // A Wayland client is never told where its windows are: the compositor
+        // places them, so only their sizes are the game's.
+        const bool placed = QGuiApplication::platformName() != QLatin1String("wayland");
         for (tk::Form* f : tk::Forms::loaded())
             s.windows << QString("%1 %2 %3,%4 %5x%6")
                              .arg(f->objectName())
                              .arg(f->isVisible() ? "shown" : "hidden")
-                             .arg(f->Left())
-                             .arg(f->Top())
+                             .arg(placed ? f->Left() : 0)
+                             .arg(placed ? f->Top() : 0)
                              .arg(f->Width())
                              .arg(f->Height());
         if (auto* q = loaded<frmMainQuiz2>()) {
