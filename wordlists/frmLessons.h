@@ -29,14 +29,18 @@ public:
     }
 
     // The list quiz as it stands, for whoever needs to read it: the list on
-    // screen, its first and last word, and the word the next question asks.
+    // screen, its first and last word, the word the next question asks, and
+    // whether it asks for words by their meanings.
     struct ListQuiz {
         qint16 intLessonNo;
         qint16 intFirstWord;
         qint16 intLastWord;
         qint16 intWordNo;
+        bool asksWords;
     };
-    ListQuiz listQuiz() const { return {intLessonNo, intFirstWord, intLastWord, intWordNo}; }
+    ListQuiz listQuiz() const {
+        return {intLessonNo, intFirstWord, intLastWord, intWordNo, reverse_};
+    }
 
 signals:
     // The player asked for the game itself.
