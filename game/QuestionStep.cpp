@@ -19,12 +19,27 @@ QuestionStep::QuestionStep(const Options& options, Style style)
 void QuestionStep::ask(const std::array<QString, 4>& texts) {
     for (int i = 0; i < 4; ++i) {
         tk::OptionButton* option = options_[i];
+        option->setPicture(QPixmap(), QString());
         option->setCaption(style_.numbered ? QString::number(i + 1) + ". " + texts[i] : texts[i]);
-        option->setValue(false);
-        option->setEnabled(true);
-        option->setBackStyle(tk::BackStyle::Transparent);
-        option->setForeColor(kOptionText);
+        open(option);
     }
+}
+
+void QuestionStep::ask(const std::array<QPixmap, 4>& pictures,
+                       const std::array<QString, 4>& readings) {
+    for (int i = 0; i < 4; ++i) {
+        tk::OptionButton* option = options_[i];
+        option->setCaption(QString());
+        option->setPicture(pictures[i], readings[i]);
+        open(option);
+    }
+}
+
+void QuestionStep::open(tk::OptionButton* option) {
+    option->setValue(false);
+    option->setEnabled(true);
+    option->setBackStyle(tk::BackStyle::Transparent);
+    option->setForeColor(kOptionText);
 }
 
 void QuestionStep::stack(double top, double gap) {
@@ -94,8 +109,11 @@ void QuestionStep::rest() {
 }
 
 QString QuestionStep::spokenOption(int index) const {
-    const QString caption = options_[index]->caption();
-    return style_.numbered ? caption : QStringLiteral("%1. %2").arg(index + 1).arg(caption);
+    const tk::OptionButton* option = options_[index];
+    // A caption says itself; a picture's reading is the option's name.
+    const QString said = option->accessibleName();
+    const bool saysNumber = style_.numbered && option->picture().isNull();
+    return saysNumber ? said : QStringLiteral("%1. %2").arg(index + 1).arg(said);
 }
 
 QString QuestionStep::spokenQuestion(const QStringList& lead, const QString& word) const {

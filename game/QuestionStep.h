@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -34,6 +35,9 @@ public:
 
     // A new question: the texts as the captions, each option cleared, open and at rest.
     void ask(const std::array<QString, 4>& texts);
+    // The same with a picture on each option in place of a caption; `readings`
+    // say the pictures, and the key numbers are said with them.
+    void ask(const std::array<QPixmap, 4>& pictures, const std::array<QString, 4>& readings);
     // Stacks the options down from `top`, `gap` twips between one and the next.
     void stack(double top, double gap);
 
@@ -54,7 +58,7 @@ public:
     void light(int index);
     void rest();
 
-    // An option as a screen reader says it: with the key that chooses it.
+    // An option as a screen reader says it: what it shows, with the key that chooses it.
     QString spokenOption(int index) const;
     // The question as it appears: `lead`, the word as an English voice can
     // say it, and the options.
@@ -63,6 +67,7 @@ public:
     QStringList spokenAnswer(int chosen, int right) const;
 
 private:
+    void open(tk::OptionButton* option);
     Options options_;
     Style style_;
 };

@@ -15,6 +15,12 @@ QString questionText(qint16 count, bool fullStop) {
     return fullStop ? text + QLatin1Char('.') : text;
 }
 
+QString wordQuestionText(const QString& meaning, qint16 count) {
+    return (count != 0 ? QStringLiteral("Which Arabic word has the basic meaning \"%1\"?")
+                       : QStringLiteral("Which part of a word has the meaning \"%1\"?"))
+        .arg(meaning);
+}
+
 QString rightMark() {
     return QStringLiteral(" (Correct)");
 }

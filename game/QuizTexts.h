@@ -12,6 +12,10 @@ namespace game {
 // words. The quiz window ends that sentence with a full stop, the list quiz not.
 QString questionText(qint16 count, bool fullStop);
 
+// The question that gives a meaning and asks for the word; a count of 0 as
+// for questionText.
+QString wordQuestionText(const QString& meaning, qint16 count);
+
 // Appended to the caption of the right option and of a wrong choice.
 QString rightMark();
 QString wrongMark();

@@ -443,6 +443,53 @@ private slots:
         QCOMPARE(spokenName(option), option->caption());
         VERIFY_ALL_NAMED(&lessons);
     }
+
+    // The word pictures of the reverse quiz are radio buttons named by the
+    // word's reading, and the question is said with them and their keys.
+    void reverseListQuizSaysThePicturesByTheirReading() {
+        GameSession game;
+        click(tk::Forms::get<frmStart>().control<tk::CommandButton>("cmdLessons"));
+        frmLessons& lessons = tk::Forms::get<frmLessons>();
+        for (int n = 2; n <= 4; ++n) click(lessons.control<tk::CommandButton>("cmdNextLesson"));
+        auto* start = lessons.control<tk::CommandButton>("cmdReverseQuiz");
+        QCOMPARE(spokenName(start), "Arabic for this List");
+        QVERIFY(player::activate(lessons));
+        ShowsHeard heard;
+        click(start);
+        VERIFY_ALL_NAMED(&lessons);
+
+        QStringList readings;
+        for (int w = 1; w <= 123; ++w) readings << vocabulary::wordReading(w);
+        QStringList names;
+        for (int i = 0; i < 4; ++i) {
+            auto* option = lessons.control<tk::OptionButton>("OptionButton1_" + QString::number(i));
+            QCOMPARE(node(option)->role(), QAccessible::RadioButton);
+            names << spokenName(option);
+            QVERIFY2(readings.contains(names[i]), qPrintable(names[i]));
+        }
+        // List 4 starts at word 28.
+        QCOMPARE(names.count(vocabulary::wordReading(28)), 1);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 4);
+        QVERIFY(!heard.said.isEmpty());
+        const QString question = heard.said.last();
+        QVERIFY2(question.startsWith("Arabic for Lesson 4. 1. Which Arabic word"),
+                 qPrintable(question));
+        QVERIFY2(
+            question.endsWith(
+                QString("1. %1. 2. %2. 3. %3. 4. %4.").arg(names[0], names[1], names[2], names[3])),
+            qPrintable(question));
+
+        const int wrong = names.indexOf(vocabulary::wordReading(28)) == 0 ? 1 : 0;
+        auto* chosen = lessons.control<tk::OptionButton>("OptionButton1_" + QString::number(wrong));
+        click(chosen);
+        QCOMPARE(spokenName(chosen), names[wrong] + " (Wrong)");
+        QVERIFY2(heard.said.last().startsWith(
+                     QString("%1. %2 (Wrong).").arg(wrong + 1).arg(names[wrong])),
+                 qPrintable(heard.said.last()));
+        QVERIFY2(heard.said.last().endsWith(vocabulary::wordReading(28) + " (Correct)."),
+                 qPrintable(heard.said.last()));
+        VERIFY_ALL_NAMED(&lessons);
+    }
 };
 
 ZENTHAR_TEST_MAIN(AccessibilityTest)

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QtTest>
+#include <algorithm>
+#include <array>
 #include <memory>
 
 #include "quiz/frmMainQuiz2.h"
 #include "start/frmStart.h"
+#include "support/Distractors.h"
 #include "support/GameSession.h"
 #include "support/Player.h"
 #include "support/Prompts.h"
 #include "support/TestMain.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Twips.h"
+#include "vocabulary/ArabicText.h"
 #include "vocabulary/Module1.h"
 #include "vocabulary/QuestionOptions.h"
 #include "vocabulary/Random.h"
@@ -38,6 +42,13 @@ QString questionText(int q, int w) {
     return QString::number(q) +
            ". What is the basic meaning of the following word which occurs atleast " +
            QString::number(count) + " times in the Quran? (Points=" + QString::number(count) + ")";
+}
+
+QString wordQuestionText(int q, int w) {
+    const QString meaning = Module1::strMeaning(w);
+    if (Module1::intCount(w) == 0)
+        return QString::number(q) + ". Which part of a word has the meaning \"" + meaning + "\"?";
+    return QString::number(q) + ". Which Arabic word has the basic meaning \"" + meaning + "\"?";
 }
 
 }  // namespace
@@ -77,10 +88,70 @@ class WordListWindowTest : public QObject {
         return found;
     }
 
+    // The word whose picture the option shows, found among all 123; 0 for none.
+    int wordShown(int i) {
+        const tk::ImageList& pictures = tk::Forms::get<frmMainQuiz2>().imgWords();
+        const QImage shown = option(i)->picture().toImage();
+        for (int w = 1; w <= 123; ++w)
+            if (!shown.isNull() && pictures.ListImages(w).toImage() == shown) return w;
+        return 0;
+    }
+
+    // A freshly presented question q that gives word w's meaning, as the player
+    // sees it: four word pictures, one of them w's, the others from the bands
+    // of their places and none like another. The words shown, by option.
+    std::array<int, 4> verifyOpenWordQuestion(int list, int q, int w) {
+        std::array<int, 4> words{};
+        [&] {
+            QCOMPARE(heading()->caption(), "Arabic for Lesson " + QString::number(list));
+            QVERIFY(heading()->fontMetrics().horizontalAdvance(heading()->caption()) <
+                    heading()->width());
+            QCOMPARE(question(), wordQuestionText(q, w));
+            QVERIFY(wordPicture()->isHidden());
+            const QRect room = lessons().rect();
+            int right = 0;
+            for (int i = 0; i < 4; ++i) {
+                QVERIFY(option(i)->isVisible());
+                QVERIFY(option(i)->isEnabled());
+                QVERIFY(!option(i)->value());
+                QCOMPARE(option(i)->foreColor(), kWhite);
+                QCOMPARE(option(i)->backStyle(), tk::BackStyle::Transparent);
+                QCOMPARE(option(i)->caption(), QString());
+                words[i] = wordShown(i);
+                QVERIFY2(words[i] > 0, qPrintable(QString::number(i)));
+                QCOMPARE(option(i)->accessibleName(), vocabulary::wordReading(words[i]));
+                if (words[i] == w) {
+                    ++right;
+                } else {
+                    const WordSpan band = slotBand(w, i);
+                    QVERIFY2(words[i] >= band.first && words[i] <= band.last,
+                             qPrintable(QString::number(words[i])));
+                }
+                const QRect place = option(i)->geometry();
+                QVERIFY(room.contains(place));
+                QVERIFY(!place.intersects(ctl<tk::Label>("lblQuestion")->geometry()));
+                QVERIFY(!place.intersects(button("cmdNext")->geometry()));
+                QVERIFY(!place.intersects(button("cmdBackToLessons")->geometry()));
+                for (int j = 0; j < i; ++j) {
+                    QVERIFY(!place.intersects(option(j)->geometry()));
+                    const QString pair = QString("%1 and %2").arg(words[i]).arg(words[j]);
+                    QVERIFY2(words[i] != words[j], qPrintable(pair));
+                    QVERIFY2(vocabulary::arabicWord(words[i]) != vocabulary::arabicWord(words[j]),
+                             qPrintable(pair));
+                    QVERIFY2(!vocabulary::readsLike(Module1::strMeaning(words[i]),
+                                                    Module1::strMeaning(words[j])),
+                             qPrintable(pair));
+                }
+            }
+            QCOMPARE(right, 1);
+        }();
+        return words;
+    }
+
     // The browse buttons on screen, the quiz's controls hidden.
     void verifyBrowseControls() {
-        for (const char* name :
-             {"cmdNextLesson", "cmdPreviousLesson", "cmdLessonQuiz", "cmdFullQuiz"})
+        for (const char* name : {"cmdNextLesson", "cmdPreviousLesson", "cmdLessonQuiz",
+                                 "cmdReverseQuiz", "cmdFullQuiz"})
             QVERIFY2(button(name)->isVisible(), name);
         QVERIFY(ctl<tk::Label>("lblQuestion")->isHidden());
         QVERIFY(wordPicture()->isHidden());
@@ -92,6 +163,8 @@ class WordListWindowTest : public QObject {
     void verifyBrowseView(int list, const QString& caption) {
         QVERIFY(lessons().isVisible());
         QCOMPARE(heading()->caption(), caption);
+        QCOMPARE(tk::Left(heading()), 3720);
+        QCOMPARE(tk::Width(heading()), 2175);
         QVERIFY(page()->isVisible());
         QCOMPARE(tk::Left(page()), 600);
         QCOMPARE(tk::Top(page()), 1320);
@@ -165,8 +238,18 @@ private slots:
         QCOMPARE(tk::Left(page()), 600);
         QCOMPARE(tk::Top(page()), 1320);
         for (const char* name : {"cmdNextLesson", "cmdPreviousLesson", "cmdLessonQuiz",
-                                 "cmdFullQuiz", "cmdNext", "cmdBackToLessons"})
+                                 "cmdReverseQuiz", "cmdFullQuiz", "cmdNext", "cmdBackToLessons"})
             QCOMPARE(button(name)->backColor(), rgb(204, 255, 0));
+        // The bottom row in a line, apart, inside the window.
+        QRect before;
+        for (const char* name : {"cmdPreviousLesson", "cmdFullQuiz", "cmdLessonQuiz",
+                                 "cmdReverseQuiz", "cmdNextLesson"}) {
+            const QRect place = button(name)->geometry();
+            QVERIFY2(lessons().rect().contains(place), name);
+            QCOMPARE(tk::Top(button(name)), 7800);
+            QVERIFY2(before.isNull() || place.left() > before.right(), name);
+            before = place;
+        }
         verifyBrowseControls();
     }
 
@@ -364,6 +447,132 @@ private slots:
         }
         QVERIFY(offeredTwice > 0);
         QCOMPARE(game->boxes.count(), 0);
+    }
+
+    // Every word of the list asked by its meaning: odd questions answered
+    // rightly by a click and moved on with Next, even ones wrongly by the
+    // answer keys and moved on with n.
+    void theReverseQuizAsksForEachWordAmongWordPictures_data() {
+        QTest::addColumn<int>("list");
+        QTest::newRow("list 1") << 1;
+        QTest::newRow("list 3, parts of words") << 3;
+        QTest::newRow("list 8, the widest pictures") << 8;
+        QTest::newRow("list 15") << 15;
+    }
+    void theReverseQuizAsksForEachWordAmongWordPictures() {
+        QFETCH(int, list);
+        goToList(list);
+        const quiz::RunState run = tk::Forms::get<frmMainQuiz2>().run();
+        click(button("cmdReverseQuiz"));
+        QVERIFY(player::activate(lessons()));
+        QVERIFY(page()->isHidden());
+        QVERIFY(button("cmdBackToLessons")->isVisible());
+        for (const char* name : {"cmdNextLesson", "cmdPreviousLesson", "cmdLessonQuiz",
+                                 "cmdReverseQuiz", "cmdFullQuiz"})
+            QVERIFY2(button(name)->isHidden(), name);
+        const wordlists::ListRange range = wordlists::listRange(list);
+        for (int w = range.firstWord; w <= range.lastWord; ++w) {
+            const int q = w - range.firstWord + 1;
+            const std::array<int, 4> words = verifyOpenWordQuestion(list, q, w);
+            if (QTest::currentTestFailed()) return;
+            const int correct = int(std::find(words.begin(), words.end(), w) - words.begin());
+            if (q % 2) {
+                click(option(correct));
+                QCOMPARE(option(correct)->caption(), QString(" (Correct)"));
+                QCOMPARE(option(correct)->backColor(), rgb(204, 255, 0));
+                QCOMPARE(option(correct)->foreColor(), kBlue);
+                for (int i = 0; i < 4; ++i)
+                    if (i != correct) QCOMPARE(option(i)->backStyle(), tk::BackStyle::Transparent);
+            } else {
+                const int wrong = (correct + 1 + q % 3) % 4;
+                player::typeKey(Qt::Key(Qt::Key_1 + wrong), Qt::NoModifier,
+                                QString::number(wrong + 1));
+                QVERIFY(option(wrong)->value());
+                QCOMPARE(option(wrong)->caption(), QString(" (Wrong)"));
+                QCOMPARE(option(wrong)->backColor(), rgb(255, 0, 0));
+                QCOMPARE(option(wrong)->foreColor(), kWhite);
+                QCOMPARE(option(correct)->caption(), QString(" (Correct)"));
+                QCOMPARE(option(correct)->backColor(), rgb(0, 255, 0));
+                QCOMPARE(option(correct)->backStyle(), tk::BackStyle::Opaque);
+            }
+            for (int i = 0; i < 4; ++i) {
+                QVERIFY(!option(i)->isEnabled());
+                QCOMPARE(wordShown(i), words[i]);
+                QVERIFY(option(i)->accessibleName().startsWith(vocabulary::wordReading(words[i])));
+            }
+            if (q % 2)
+                click(button("cmdNext"));
+            else
+                player::typeKey(Qt::Key_N, Qt::NoModifier, "n");
+        }
+        QCOMPARE(game->boxes.prompts(), QStringList{msg::kListFinished});
+        // Unscored: the game's run is as it was.
+        const quiz::RunState after = tk::Forms::get<frmMainQuiz2>().run();
+        QCOMPARE(after.lngScore, run.lngScore);
+        QCOMPARE(after.intCorrectCount, run.intCorrectCount);
+        QCOMPARE(after.intWrongWords, run.intWrongWords);
+        QCOMPARE(after.lngQuestionIndex, run.lngQuestionIndex);
+    }
+
+    // From the reverse quiz back to the pages and on to the other quiz: the
+    // page, the heading and the list quiz's own layout and texts come back.
+    void theReverseQuizLeavesThePagesAndTheListQuizAsTheyWere() {
+        goToList(4);
+        click(button("cmdLessonQuiz"));
+        std::array<QRect, 4> places;
+        for (int i = 0; i < 4; ++i) places[i] = option(i)->geometry();
+        const QRect questionPlace = ctl<tk::Label>("lblQuestion")->geometry();
+        click(button("cmdBackToLessons"));
+
+        click(button("cmdReverseQuiz"));
+        verifyOpenWordQuestion(4, 1, 28);
+        player::pointAt(option(3));
+        QCOMPARE(option(3)->backColor(), rgb(255, 255, 0));
+        click(option(3));
+        click(button("cmdNext"));
+        verifyOpenWordQuestion(4, 2, 29);
+        click(button("cmdBackToLessons"));
+        verifyBrowseView(4, "Lesson # 4");
+
+        click(button("cmdLessonQuiz"));
+        verifyOpenQuestion(4, 1, 28);
+        QCOMPARE(ctl<tk::Label>("lblQuestion")->geometry(), questionPlace);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(option(i)->geometry(), places[i]);
+            QVERIFY(option(i)->picture().isNull());
+            QCOMPARE(option(i)->accessibleName(), option(i)->caption());
+        }
+        QCOMPARE(game->boxes.count(), 0);
+    }
+
+    void nextWithoutAnAnswerInTheReverseQuizAsksForOne() {
+        click(button("cmdReverseQuiz"));
+        const std::array<int, 4> words = verifyOpenWordQuestion(1, 1, 1);
+        click(button("cmdNext"));
+        QCOMPARE(game->boxes.prompts(), QStringList{msg::kSelectAnswer});
+        QCOMPARE(verifyOpenWordQuestion(1, 1, 1), words);
+    }
+
+    // Word 45 means "that" as word 9 does, and is drawn for word 9's first
+    // place at these clocks; word 9's question must show neither twice.
+    void noTwoWordPicturesOfAReverseQuestionAreAlike() {
+        Module1::LoadMeanings();
+        int offered = 0;
+        for (int ms = 0, runs = 0; runs < 4; ms += 7) {
+            Random::setClockForTesting([ms] { return QTime::fromMSecsSinceStartOfDay(ms); });
+            if (Module1::PickDistractorWord(9, 0) != 45) continue;
+            ++runs;
+            click(button("cmdReverseQuiz"));
+            for (int w = 1; w <= 9; ++w) {
+                const std::array<int, 4> words = verifyOpenWordQuestion(1, w, w);
+                if (QTest::currentTestFailed()) return;
+                if (w == 9 && words[0] != 9) ++offered;
+                click(option(int(std::find(words.begin(), words.end(), w) - words.begin())));
+                if (w < 9) click(button("cmdNext"));
+            }
+            click(button("cmdBackToLessons"));
+        }
+        QVERIFY(offered > 0);
     }
 };
 

@@ -190,6 +190,11 @@ public:
     int index() const { return index_; }
     void setCaption(const QString& caption);
     QString caption() const;
+    // A picture drawn before the caption, shrunk if the option is too narrow
+    // for it; `shows` says it to a screen reader, in front of the caption.
+    // A null picture leaves the caption alone again.
+    void setPicture(const QPixmap& picture, const QString& shows);
+    QPixmap picture() const { return picture_; }
     // Selecting clears the other members and raises Click(index); clearing raises nothing.
     void setValue(bool selected);
     bool value() const { return value_; }
@@ -214,7 +219,11 @@ protected:
     void checkStateSet() override;
 
 private:
+    void nameForScreenReader();
+    QRect pictureArea() const;
     int index_;
+    QPixmap picture_;
+    QString shows_;
     bool value_ = false;
     BackStyle backStyle_ = BackStyle::Transparent;
     Colour back_ = kSysButtonFace;

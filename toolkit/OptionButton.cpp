@@ -2,9 +2,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "toolkit/Controls.h"
 #include "toolkit/FocusRectangle.h"
+#include "toolkit/PictureDrawing.h"
 #include "toolkit/Twips.h"
 
 namespace tk {
@@ -30,8 +32,31 @@ OptionButton::OptionButton(int index, QWidget* parent) : QAbstractButton(parent)
 
 void OptionButton::setCaption(const QString& caption) {
     setText(caption);
-    setAccessibleName(caption);
+    nameForScreenReader();
     update();
+}
+
+void OptionButton::setPicture(const QPixmap& picture, const QString& shows) {
+    picture_ = picture;
+    shows_ = picture.isNull() ? QString() : shows;
+    nameForScreenReader();
+    update();
+}
+
+void OptionButton::nameForScreenReader() {
+    setAccessibleName(shows_ + caption());
+}
+
+// Left of the caption, centred in height, as large as the picture or as the
+// room beside the caption allows, keeping its shape.
+QRect OptionButton::pictureArea() const {
+    if (picture_.isNull()) return QRect(kIndicator + kGap, 0, 0, height());
+    const QSize own = picture_.deviceIndependentSize().toSize();
+    const int room = width() - kIndicator - kGap - fontMetrics().horizontalAdvance(caption()) - 2;
+    QSize fitted = own;
+    if (own.width() > room && room > 0)
+        fitted = own.scaled(room, own.height(), Qt::KeepAspectRatio);
+    return QRect(QPoint(kIndicator + kGap, (height() - fitted.height()) / 2), fitted);
 }
 
 QString OptionButton::caption() const {
@@ -72,7 +97,9 @@ void OptionButton::setForeColor(Colour c) {
 
 QSize OptionButton::sizeHint() const {
     const QSize text = fontMetrics().size(Qt::TextSingleLine, caption());
-    return QSize(kIndicator + kGap + text.width() + 2, std::max(kIndicator, text.height()) + 2);
+    const QSize picture = picture_.deviceIndependentSize().toSize();
+    return QSize(kIndicator + kGap + picture.width() + text.width() + 2,
+                 std::max({kIndicator, text.height(), picture.height()}) + 2);
 }
 
 // The style's radio button would grey the caption of a disabled option; the
@@ -94,7 +121,19 @@ void OptionButton::paintEvent(QPaintEvent*) {
         painter.drawEllipse(ring.center(), 2.5, 2.5);
     }
 
-    const QRect textArea(kIndicator + kGap, 0, width() - kIndicator - kGap, height());
+    const QRect pictureRect = pictureArea();
+    if (!picture_.isNull()) {
+        const QSize own = picture_.deviceIndependentSize().toSize();
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(pictureRect.topLeft());
+        painter.scale(double(pictureRect.width()) / own.width(),
+                      double(pictureRect.height()) / own.height());
+        drawPicture(painter, QPoint(), picture_);
+        painter.restore();
+    }
+
+    const QRect textArea(pictureRect.right() + 1, 0, width() - pictureRect.right() - 1, height());
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
     painter.setPen(toQColor(fore_, palette().color(QPalette::ButtonText)));
     painter.setBrush(Qt::NoBrush);
@@ -102,9 +141,9 @@ void OptionButton::paintEvent(QPaintEvent*) {
 
     if (hasFocus()) {
         painter.setRenderHint(QPainter::Antialiasing, false);
-        drawFocusRectangle(painter,
-                           painter.boundingRect(textArea, flags, caption()).adjusted(-2, -1, 2, 1),
-                           painter.pen().color());
+        QRect around = painter.boundingRect(textArea, flags, caption());
+        if (!picture_.isNull()) around = around.united(pictureRect);
+        drawFocusRectangle(painter, around.adjusted(-2, -1, 2, 1), painter.pen().color());
     }
 }
 

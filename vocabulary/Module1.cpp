@@ -73,13 +73,22 @@ void ShuffleOrder() {
 }
 
 QString PickDistractor(qint16 intWord, qint16 intSlot) {
-    if (intWord < 1 || intWord > kWordCount) return QString();
-    Random::RandomizeFromTimer();
-    if (intSlot < 0 || intSlot > 3) return QString();
-    return RedrawDistractor(intWord, intSlot);
+    const qint16 word = PickDistractorWord(intWord, intSlot);
+    return word == 0 ? QString() : strMeaning(word);
 }
 
 QString RedrawDistractor(qint16 intWord, qint16 intSlot) {
+    return strMeaning(RedrawDistractorWord(intWord, intSlot));
+}
+
+qint16 PickDistractorWord(qint16 intWord, qint16 intSlot) {
+    if (intWord < 1 || intWord > kWordCount) return 0;
+    Random::RandomizeFromTimer();
+    if (intSlot < 0 || intSlot > 3) return 0;
+    return RedrawDistractorWord(intWord, intSlot);
+}
+
+qint16 RedrawDistractorWord(qint16 intWord, qint16 intSlot) {
     // The four bands other than the word's own, in increasing order; band E
     // is only drawn over its first 15 words.
     struct Band {
@@ -89,7 +98,7 @@ QString RedrawDistractor(qint16 intWord, qint16 intSlot) {
     static constexpr Band kBands[5] = {{1, 25}, {26, 25}, {51, 25}, {76, 25}, {101, 15}};
     const int ownBand = (intWord - 1) / 25;
     const int band = intSlot < ownBand ? intSlot : intSlot + 1;
-    return strMeaning(drawWord(kBands[band].range, kBands[band].first));
+    return drawWord(kBands[band].range, kBands[band].first);
 }
 
 void resetForTesting() {

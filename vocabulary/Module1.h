@@ -47,6 +47,11 @@ QString PickDistractor(qint16 intWord, qint16 intSlot);
 // generator continued rather than reseeded; word and slot must be in range.
 QString RedrawDistractor(qint16 intWord, qint16 intSlot);
 
+// The same draws, giving the word rather than its meaning (0 where
+// PickDistractor gives the empty string), for a question that asks for words.
+qint16 PickDistractorWord(qint16 intWord, qint16 intSlot);
+qint16 RedrawDistractorWord(qint16 intWord, qint16 intSlot);
+
 // Back to the state at program start: empty tables, no order.
 void resetForTesting();
 

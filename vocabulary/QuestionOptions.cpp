@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vocabulary/QuestionOptions.h"
 
+#include <QList>
 #include <cmath>
 
+#include "vocabulary/ArabicText.h"
 #include "vocabulary/Module1.h"
 #include "vocabulary/Random.h"
 
@@ -14,6 +16,17 @@ constexpr int kMaxRedraws = 16;
 bool clashes(const QString& text, const QStringList& placed) {
     for (const QString& other : placed)
         if (readsLike(text, other)) return true;
+    return false;
+}
+
+bool wordsAlike(qint16 a, qint16 b) {
+    return a == b || arabicWord(a) == arabicWord(b) ||
+           readsLike(Module1::strMeaning(a), Module1::strMeaning(b));
+}
+
+bool clashes(qint16 word, const QList<qint16>& placed) {
+    for (qint16 other : placed)
+        if (wordsAlike(word, other)) return true;
     return false;
 }
 
@@ -52,6 +65,23 @@ QuestionOptions drawQuestionOptions(qint16 w, const QString& answer) {
         if (j == options.correct) continue;
         options.texts[j] = pickListDistractor(w, j, placed);
         placed << options.texts[j];
+    }
+    return options;
+}
+
+WordOptions drawWordOptions(qint16 w) {
+    WordOptions options;
+    options.correct = drawPlace();
+    options.words[options.correct] = w;
+    QList<qint16> placed{w};
+    for (qint16 j = 0; j < 4; ++j) {
+        if (j == options.correct) continue;
+        qint16 word = Module1::PickDistractorWord(w, j);
+        // Redrawn as pickListDistractor redraws, for the same reason.
+        for (int i = 0; i < kMaxRedraws && clashes(word, placed); ++i)
+            word = Module1::RedrawDistractorWord(w, j);
+        options.words[j] = word;
+        placed << word;
     }
     return options;
 }

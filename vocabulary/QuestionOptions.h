@@ -33,6 +33,16 @@ QString rightChoice(qint16 w);
 // times) while it reads like one of the texts already on the question.
 QString pickListDistractor(qint16 w, qint16 slot, const QStringList& placed);
 
+// The four options of a question that gives word w's meaning and asks for the
+// word: w at a random place and a word from another band at each other, drawn
+// as pickListDistractor draws meanings; no two the same word, written alike or
+// with meanings that read alike.
+struct WordOptions {
+    std::array<qint16, 4> words;
+    int correct;
+};
+WordOptions drawWordOptions(qint16 w);
+
 // Whether two option texts look the same on screen.
 bool readsLike(const QString& a, const QString& b);
 

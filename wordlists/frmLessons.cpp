@@ -28,19 +28,23 @@ frmLessons::frmLessons()
     connect(cmdBackToLessons, &QPushButton::clicked, this, &frmLessons::cmdBackToLessons_Click);
     connect(cmdFullQuiz, &QPushButton::clicked, this, &frmLessons::cmdFullQuiz_Click);
     connect(cmdLessonQuiz, &QPushButton::clicked, this, &frmLessons::cmdLessonQuiz_Click);
+    connect(cmdReverseQuiz, &QPushButton::clicked, this, &frmLessons::cmdReverseQuiz_Click);
     connect(cmdNext, &QPushButton::clicked, this, &frmLessons::cmdNext_Click);
     for (tk::OptionButton* option : OptionButton1) {
         connect(option, &tk::OptionButton::Click, this, &frmLessons::OptionButton1_Click);
         connect(option, &tk::OptionButton::MouseMove, this, &frmLessons::OptionButton1_MouseMove);
     }
+    headingPlace_ = Label1->geometry();
+    questionPlace_ = lblQuestion->geometry();
+    for (int i = 0; i < 4; ++i) optionPlaces_[i] = OptionButton1[i]->geometry();
     // The stored page is an edition of list 1.
     picLessons->setAccessibleName(wordlists::listPageName(1));
     picLessons->setLines(wordlists::listPageLines(1));
 }
 
 void frmLessons::Form_Load() {
-    for (tk::CommandButton* button :
-         {cmdNextLesson, cmdPreviousLesson, cmdLessonQuiz, cmdFullQuiz, cmdNext, cmdBackToLessons})
+    for (tk::CommandButton* button : {cmdNextLesson, cmdPreviousLesson, cmdLessonQuiz,
+                                      cmdReverseQuiz, cmdFullQuiz, cmdNext, cmdBackToLessons})
         button->setBackColor(game::kLime);
     intLessonNo = 1;
     Label1->setBackColor(game::kHeadingBack);
@@ -51,10 +55,12 @@ void frmLessons::Form_Load() {
 }
 
 void frmLessons::showBrowseView() {
+    Label1->setGeometry(headingPlace_);
     tk::setLeft(picLessons, kPageLeft);
     tk::setTop(picLessons, kPageTop);
     picLessons->setVisible(true);
-    for (tk::CommandButton* button : {cmdNextLesson, cmdPreviousLesson, cmdLessonQuiz, cmdFullQuiz})
+    for (tk::CommandButton* button :
+         {cmdNextLesson, cmdPreviousLesson, cmdLessonQuiz, cmdReverseQuiz, cmdFullQuiz})
         button->setVisible(true);
     lblQuestion->setVisible(false);
     Image1->setVisible(false);

@@ -15,6 +15,7 @@ struct frmLessonsControls {
     tk::CommandButton* cmdPreviousLesson = nullptr;
     tk::CommandButton* cmdLessonQuiz = nullptr;
     tk::CommandButton* cmdFullQuiz = nullptr;
+    tk::CommandButton* cmdReverseQuiz = nullptr;
     tk::Label* lblQuestion = nullptr;
     tk::Image* Image1 = nullptr;
     std::array<tk::OptionButton*, 4> OptionButton1{};

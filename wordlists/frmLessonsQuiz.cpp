@@ -15,20 +15,33 @@
 #include "wordlists/frmLessons.h"
 
 void frmLessons::cmdLessonQuiz_Click() {
+    startQuiz(false);
+}
+
+void frmLessons::cmdReverseQuiz_Click() {
+    startQuiz(true);
+}
+
+void frmLessons::startQuiz(bool reverse) {
+    reverse_ = reverse;
     // The quiz window lends its word pictures, and may load now, hidden: a
     // screen reader skims past the rush of changes that makes, and all that
     // comes before the focus moves below.
     wordPictures_();
     lblQuestion->setVisible(true);
-    Image1->setVisible(true);
+    Image1->setVisible(!reverse);
     for (tk::OptionButton* option : OptionButton1) option->setVisible(true);
     cmdNext->setVisible(true);
     picLessons->setVisible(false);
-    for (tk::CommandButton* button : {cmdPreviousLesson, cmdNextLesson, cmdFullQuiz, cmdLessonQuiz})
+    for (tk::CommandButton* button :
+         {cmdPreviousLesson, cmdNextLesson, cmdFullQuiz, cmdLessonQuiz, cmdReverseQuiz})
         button->setVisible(false);
     // On Next, where the keys are at home.
     cmdNext->setFocus();
-    Label1->setCaption(QStringLiteral("Quiz for Lesson %1").arg(intLessonNo));
+    Label1->setCaption(
+        (reverse ? QStringLiteral("Arabic for Lesson %1") : QStringLiteral("Quiz for Lesson %1"))
+            .arg(intLessonNo));
+    layOutQuestion();
 
     const wordlists::ListRange range = wordlists::listRange(intLessonNo);
     intFirstWord = range.firstWord;
@@ -46,13 +59,22 @@ void frmLessons::cmdLessonQuiz_Click() {
 
 // The question as a screen reader says it, after what else is new on screen.
 void frmLessons::announceQuestion(const QString& before) {
-    // presentQuestion has moved intWordNo on past the word it put up.
-    tk::announce(this, step_.spokenQuestion({before, lblQuestion->caption()},
-                                            vocabulary::wordReading(intWordNo - 1)));
+    // presentQuestion has moved intWordNo on past the word it put up; a
+    // question that gives the meaning shows no word to say.
+    const QString word = reverse_ ? QString() : vocabulary::wordReading(intWordNo - 1);
+    tk::announce(this, step_.spokenQuestion({before, lblQuestion->caption()}, word));
 }
 
 void frmLessons::presentQuestion() {
-    const qint16 w = intWordNo;
+    if (reverse_)
+        askForWord(intWordNo);
+    else
+        askForMeaning(intWordNo);
+    ++intWordNo;
+    ++intQuestionNo;
+}
+
+void frmLessons::askForMeaning(qint16 w) {
     lblQuestion->setCaption(QStringLiteral("%1. ").arg(intQuestionNo) +
                             game::questionText(Module1::intCount(w), false));
 
@@ -68,8 +90,6 @@ void frmLessons::presentQuestion() {
 
     // At rest at the start as well, so no feedback colour of an earlier quiz is left.
     step_.ask(options.texts);
-    ++intWordNo;
-    ++intQuestionNo;
 }
 
 void frmLessons::OptionButton1_Click(int index) {

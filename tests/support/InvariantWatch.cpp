@@ -303,6 +303,8 @@ QString InvariantWatch::checkListQuiz() {
     if (l) {
         countShown(QStringLiteral("word-list window: list page"), visibleIn(*l, "picLessons"));
         countShown(QStringLiteral("word-list window: list quiz"), quizView);
+        countShown(QStringLiteral("word-list window: list quiz asking words"),
+                   quizView && l->listQuiz().asksWords);
         for (int n = 1; n <= wordlists::kListCount; ++n)
             countShown(QStringLiteral("word-list window: list quiz of list %1").arg(n, 2),
                        quizView && l->listQuiz().intLessonNo == n);
@@ -330,6 +332,7 @@ QString InvariantWatch::checkListQuiz() {
     const QString question = l->control<tk::Label>("lblQuestion")->caption();
     if (!question.startsWith(QString::number(w - range.firstWord + 1) + QStringLiteral(". ")))
         return QStringLiteral("list quiz asks word %1 as \"%2\"").arg(w).arg(question);
+    if (q.asksWords) return checkWordAsked(*l, w);
     bool meaningOffered = false;
     for (int i = 0; i < 4; ++i)
         meaningOffered |= withoutFeedback(l->control<tk::OptionButton>(option(i))->caption()) ==
@@ -346,6 +349,30 @@ QString InvariantWatch::checkListQuiz() {
         checkedPicture_ = picture.cacheKey();
         checkedWord_ = w;
     }
+    return {};
+}
+
+// The other way round: the question gives the word's meaning, and one option
+// shows its picture.
+QString InvariantWatch::checkWordAsked(frmLessons& l, qint16 w) {
+    const QString question = l.control<tk::Label>("lblQuestion")->caption();
+    if (!question.contains(QLatin1Char('"') + Module1::strMeaning(w) + QLatin1Char('"')))
+        return QStringLiteral("list quiz asks for word %1 as \"%2\"").arg(w).arg(question);
+    std::array<qint64, 4> options;
+    for (int i = 0; i < 4; ++i)
+        options[i] = l.control<tk::OptionButton>(option(i))->picture().cacheKey();
+    if (options == checkedOptions_ && w == checkedWordAsked_) return {};
+    const QImage expected =
+        QPixmap(QStringLiteral(":/assets/words/%1.gif").arg(w, 3, 10, QLatin1Char('0'))).toImage();
+    int offered = 0;
+    for (int i = 0; i < 4; ++i)
+        offered += l.control<tk::OptionButton>(option(i))->picture().toImage() == expected;
+    if (offered != 1)
+        return QStringLiteral("list quiz asks for word %1 with its picture on %2 options")
+            .arg(w)
+            .arg(offered);
+    checkedOptions_ = options;
+    checkedWordAsked_ = w;
     return {};
 }
 

@@ -57,6 +57,7 @@ private:
     QString scoreAnswers();
     QString checkQuiz();
     QString checkListQuiz();
+    QString checkWordAsked(frmLessons& l, qint16 w);
     QString checkWindows();
     void countShown(const QString& what, bool shown);
 
@@ -80,6 +81,9 @@ private:
     // The last picture found to be the list quiz's word.
     qint64 checkedPicture_ = 0;
     qint16 checkedWord_ = 0;
+    // The last options found to offer the word asked for, and that word.
+    std::array<qint64, 4> checkedOptions_{};
+    qint16 checkedWordAsked_ = 0;
 
     // Broken while the event ran, found by the filter or a button's signal.
     QString brokenDuring_;

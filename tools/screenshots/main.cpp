@@ -107,7 +107,7 @@ void playToTheEnd(Camera& camera) {
 }
 
 // On from the quiz to the word lists: the second page, then its quiz with
-// the first question answered right.
+// the first question answered right, and its reverse quiz.
 void browseWordLists(Camera& camera) {
     frmMainQuiz2& quiz = tk::Forms::get<frmMainQuiz2>();
     click(quiz, QStringLiteral("Command1"));
@@ -121,6 +121,17 @@ void browseWordLists(Camera& camera) {
     for (int i = 0; i < 4; ++i)
         if (option(lessons, i)->caption() == meaning) chooseOption(lessons, i);
     camera.shoot(lessons, QStringLiteral("wordlist-quiz"));
+
+    // The other way round, a wrong word picture chosen: the right one shows too.
+    click(lessons, QStringLiteral("cmdBackToLessons"));
+    click(lessons, QStringLiteral("cmdReverseQuiz"));
+    const QImage right = quiz.imgWords().ListImages(wordlists::listRange(2).firstWord).toImage();
+    for (int i = 0; i < 4; ++i) {
+        if (option(lessons, i)->picture().toImage() == right) continue;
+        chooseOption(lessons, i);
+        break;
+    }
+    camera.shoot(lessons, QStringLiteral("wordlist-reverse-quiz"));
 }
 
 }  // namespace
