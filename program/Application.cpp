@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
+#include <stdexcept>
 
-#include "toolkit/Form.h"
-#include "toolkit/MsgBox.h"
+#include "game/Failure.h"
 
 std::vector<DisplayOpening::Held> DisplayOpening::held_;
 QtMessageHandler DisplayOpening::previous_ = nullptr;
@@ -57,15 +58,15 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-    QString failure;
+    // The handlers that can fail end the game themselves (game::guarded); this
+    // is the last resort for one that does not.
+    std::optional<std::runtime_error> failure;
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        failure = QString::fromUtf8(e.what());
+        failure.emplace(e.what());
     }
     // Out of the handler first: the box runs an event loop of its own.
-    std::fprintf(stderr, "zenthar: %s\n", qPrintable(failure));
-    tk::MsgBox(failure);
-    tk::Forms::End();
+    game::endOnFailure(*failure);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "game/Colours.h"
+#include "game/Failure.h"
 #include "game/QuizTexts.h"
 #include "quiz/MotivationalTip.h"
 #include "quiz/Scoring.h"
@@ -199,42 +200,44 @@ void frmMainQuiz2::ShowClues(qint16 word) {
 }
 
 void frmMainQuiz2::OptionButton1_Click(int Index) {
-    blnAnswered = -1;
-    // The caption before its mark, without the key number in front.
-    const QString chosen = OptionButton1[Index]->caption().section(QLatin1String(". "), 1, -1);
-    if (step_.answer(Index, intCorrectOption)) {
-        intCorrectCount += 1;
-        const qint16 n = intCount(intWord);
-        lngScore = visible(lblClue2) ? quiz::HalfPointsScore(lngScore, n) : lngScore + n;
-        setCentredCaption(lblCurrentScore, "Your current score= " + num(lngScore));
-        pbCurrentScore->setVisible(true);
-        pbCurrentScore->setValueF(static_cast<float>(lngScore));
-        lblMessage->setCaption("Mashallah! you have learned " + num(intCorrectCount) +
-                               wordsWhichOccur(intCorrectCount) + num(lngScore) +
-                               " places in the Quran.");
-    } else {
-        if (intCorrectCount == 0) {
-            lblMessage->setCaption(
-                "You have not answered any question correct, Please think carefully before "
-                "answering the question");
-        } else {
-            lblMessage->setCaption("Mashallah! till now you have learned " + num(intCorrectCount) +
+    game::guarded([&] {
+        blnAnswered = -1;
+        // The caption before its mark, without the key number in front.
+        const QString chosen = OptionButton1[Index]->caption().section(QLatin1String(". "), 1, -1);
+        if (step_.answer(Index, intCorrectOption)) {
+            intCorrectCount += 1;
+            const qint16 n = intCount(intWord);
+            lngScore = visible(lblClue2) ? quiz::HalfPointsScore(lngScore, n) : lngScore + n;
+            setCentredCaption(lblCurrentScore, "Your current score= " + num(lngScore));
+            pbCurrentScore->setVisible(true);
+            pbCurrentScore->setValueF(static_cast<float>(lngScore));
+            lblMessage->setCaption("Mashallah! you have learned " + num(intCorrectCount) +
                                    wordsWhichOccur(intCorrectCount) + num(lngScore) +
                                    " places in the Quran.");
+        } else {
+            if (intCorrectCount == 0) {
+                lblMessage->setCaption(
+                    "You have not answered any question correct, Please think carefully before "
+                    "answering the question");
+            } else {
+                lblMessage->setCaption("Mashallah! till now you have learned " +
+                                       num(intCorrectCount) + wordsWhichOccur(intCorrectCount) +
+                                       num(lngScore) + " places in the Quran.");
+            }
+            intWrongWords.push_back(intWord);
+            strWrongChoices.push_back(chosen);
         }
-        intWrongWords.push_back(intWord);
-        strWrongChoices.push_back(chosen);
-    }
-    setCentredCaption(lblCorrectAnswers,
-                      "No. of Question(s) answered correct = " + num(intCorrectCount));
-    lblCorrectAnswers->setVisible(true);
-    lblMessage->setVisible(true);
-    cmdNext->setFocus();
-    // The marked options, then the score where it changed, then the message.
-    QStringList spoken = step_.spokenAnswer(Index, intCorrectOption);
-    if (Index == intCorrectOption) spoken << lblCurrentScore->caption();
-    spoken << lblMessage->caption();
-    tk::announce(this, tk::sentences(spoken));
+        setCentredCaption(lblCorrectAnswers,
+                          "No. of Question(s) answered correct = " + num(intCorrectCount));
+        lblCorrectAnswers->setVisible(true);
+        lblMessage->setVisible(true);
+        cmdNext->setFocus();
+        // The marked options, then the score where it changed, then the message.
+        QStringList spoken = step_.spokenAnswer(Index, intCorrectOption);
+        if (Index == intCorrectOption) spoken << lblCurrentScore->caption();
+        spoken << lblMessage->caption();
+        tk::announce(this, tk::sentences(spoken));
+    });
 }
 
 // The answer keys and n reach Next from wherever the focus is while the
@@ -268,19 +271,21 @@ void frmMainQuiz2::cmdClue2_Click() {
 }
 
 void frmMainQuiz2::cmdNext_Click() {
-    intSetDone = quiz::SetEndNumber(lngQuestionIndex);
-    if (quiz::IsSetEnd(lngQuestionIndex)) {
-        showSetResult();
-        return;
-    }
-    if (!step_.readyToGoOn()) return;
-    lngQuestionIndex += 1;
-    intQuestionNo += 1;
-    intWord = intOrder(lngQuestionIndex);
-    ShowQuestion(intQuestionNo, intWord);
-    ShowChoices(intWord);
-    ShowClues(intWord);
-    announceQuestion();
+    game::guarded([&] {
+        intSetDone = quiz::SetEndNumber(lngQuestionIndex);
+        if (quiz::IsSetEnd(lngQuestionIndex)) {
+            showSetResult();
+            return;
+        }
+        if (!step_.readyToGoOn()) return;
+        lngQuestionIndex += 1;
+        intQuestionNo += 1;
+        intWord = intOrder(lngQuestionIndex);
+        ShowQuestion(intQuestionNo, intWord);
+        ShowChoices(intWord);
+        ShowClues(intWord);
+        announceQuestion();
+    });
 }
 
 void frmMainQuiz2::showSetResult() {
