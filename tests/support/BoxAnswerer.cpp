@@ -3,12 +3,20 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 
 BoxAnswerer::BoxAnswerer(Chooser chooser) : chooser_(std::move(chooser)) {
-    connect(&timer_, &QTimer::timeout, this, &BoxAnswerer::poll);
-    timer_.start(5);
+    schedulePoll();
+}
+
+void BoxAnswerer::schedulePoll() {
+    // A timer of its own for every poll: Qt does not run a timer again before
+    // its last run has returned, and a box opened while the chooser waits must
+    // still be answered.
+    QTimer::singleShot(5, this, &BoxAnswerer::poll);
 }
 
 BoxAnswerer::Answer BoxAnswerer::agree(const QMessageBox& box) {
@@ -16,17 +24,19 @@ BoxAnswerer::Answer BoxAnswerer::agree(const QMessageBox& box) {
 }
 
 void BoxAnswerer::poll() {
+    schedulePoll();
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || box == answering_) return;
-    if (!box->windowHandle() || !box->windowHandle()->isExposed()) return;
-    // Held while the chooser runs: what it does may run this again.
-    answering_ = box;
+    if (!box || std::count(answering_.begin(), answering_.end(), box)) return;
+    if (!box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
+    // Held while it is answered: what the chooser or the answer does may run
+    // this again, for a box opened meanwhile. A box still open afterwards did
+    // not take its answer (a close box or a key it ignores): it is asked
+    // again, as a player tries again.
+    answering_.push_back(box);
+    const QPointer<QMessageBox> alive(box);
     const std::optional<Answer> answer = chooser_(*box);
-    if (!answer) {
-        answering_ = nullptr;
-        return;
-    }
-    if (answering_ && box->isVisible()) give(*box, *answer);
+    if (answer && alive && box->isVisible()) give(*box, *answer);
+    answering_.pop_back();
 }
 
 void BoxAnswerer::give(QMessageBox& box, const Answer& answer) {

@@ -3,10 +3,9 @@
 
 #include <QMessageBox>
 #include <QObject>
-#include <QPointer>
-#include <QTimer>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // Answers message boxes as a player would, for the tests, the screenshots and
 // the benchmarks alike: a box that becomes the active modal widget is answered
@@ -31,8 +30,8 @@ public:
     static void give(QMessageBox& box, const Answer& answer);
 
 private:
+    void schedulePoll();
     void poll();
-    QTimer timer_;
     Chooser chooser_;
-    QPointer<QMessageBox> answering_;
+    std::vector<const QMessageBox*> answering_;
 };
