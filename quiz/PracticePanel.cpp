@@ -2,9 +2,13 @@
 #include "quiz/PracticePanel.h"
 
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QShortcut>
+#include <algorithm>
+#include <array>
 #include <utility>
 
+#include "game/QuizTexts.h"
 #include "quiz/frmMainQuiz2Design.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/Controls.h"
@@ -22,6 +26,8 @@ namespace {
 constexpr int kGapUnderPicture = 120;
 // Between one option and the next: 480 twips from top to top.
 constexpr int kOptionGap = 150;
+// An option that shows a word picture is as tall as the tallest of them.
+constexpr int kWordOptionHeight = 900;
 
 void centre(tk::Image* picture, const tk::Frame* panel, double top) {
     tk::setLeft(picture, (tk::Width(panel) - tk::Width(picture)) / 2.0);
@@ -43,7 +49,9 @@ PracticePanel::PracticePanel(const frmMainQuiz2Controls& controls,
       clue_(controls.imgPracticeClue),
       step_(controls.optPractice, {/*numbered=*/true, /*lightChosenByKey=*/false}),
       next_(controls.cmdPracticeNext),
-      back_(controls.cmdPracticeBack) {
+      back_(controls.cmdPracticeBack),
+      meaningQuestion_(controls.lblPracticeQuestion->caption()),
+      optionPlace_(controls.optPractice[0]->geometry()) {
     for (tk::OptionButton* option : step_.options()) {
         connect(option, &tk::OptionButton::Click, this, &PracticePanel::Option_Click);
         option->installEventFilter(this);
@@ -84,30 +92,70 @@ void PracticePanel::Start(const std::vector<qint16>& words) {
 }
 
 QString PracticePanel::spokenWordAndOptions() const {
-    return step_.spokenQuestion({}, vocabulary::wordReading(round_->current()));
+    const PracticeRound::Question& q = round_->current();
+    const bool showsWord = q.way == PracticeRound::Way::ForMeaning;
+    return step_.spokenQuestion({}, showsWord ? vocabulary::wordReading(q.word) : QString());
 }
 
 void PracticePanel::ShowQuestion() {
-    const qint16 w = round_->current();
+    const PracticeRound::Question& q = round_->current();
+    if (q.way == PracticeRound::Way::ForMeaning)
+        askForMeaning(q.word);
+    else
+        askForWord(q.word);
     question_->setVisible(true);
+    for (tk::OptionButton* option : step_.options()) option->setVisible(true);
+    next_->setVisible(true);
+    ShowProgress();
+    next_->setFocus();
+}
+
+void PracticePanel::askForMeaning(qint16 w) {
+    question_->setCaption(meaningQuestion_);
     word_->setPicture(wordPictures_.ListImages(w), vocabulary::wordReading(w),
                       vocabulary::arabicWord(w));
     centre(word_, panel_, tk::Top(question_) + tk::Height(question_) + kGapUnderPicture);
     clue_->setPicture(cluePictures_.ListImages(w), vocabulary::clueReading(w),
                       vocabulary::cluePhrase(w));
     centre(clue_, panel_, tk::Top(word_) + tk::Height(word_) + kGapUnderPicture);
+    word_->setVisible(true);
+    clue_->setVisible(true);
 
     const vocabulary::QuestionOptions drawn =
         vocabulary::drawQuestionOptions(w, vocabulary::rightChoice(w));
     correct_ = drawn.correct;
     step_.ask(drawn.texts);
-    for (tk::OptionButton* option : step_.options()) option->setVisible(true);
+    for (tk::OptionButton* option : step_.options()) option->setGeometry(optionPlace_);
     step_.stack(tk::Top(clue_) + tk::Height(clue_) + kGapUnderPicture * 2, kOptionGap);
-    word_->setVisible(true);
-    clue_->setVisible(true);
-    next_->setVisible(true);
-    ShowProgress();
-    next_->setFocus();
+}
+
+void PracticePanel::askForWord(qint16 w) {
+    question_->setCaption(game::wordQuestionText(Module1::strMeaning(w), Module1::intCount(w)));
+    word_->setVisible(false);
+    clue_->setVisible(false);
+
+    const vocabulary::WordOptions drawn = vocabulary::drawWordOptions(w);
+    correct_ = drawn.correct;
+    std::array<QPixmap, 4> pictures;
+    std::array<QString, 4> readings;
+    for (int i = 0; i < 4; ++i) {
+        pictures[i] = wordPictures_.ListImages(drawn.words[i]);
+        readings[i] = vocabulary::wordReading(drawn.words[i]);
+    }
+    step_.ask(pictures, readings);
+
+    // The design's left and width where each picture fits beside its mark;
+    // else as wide as it needs, up to the panel's lines, about the centre.
+    int width = optionPlace_.width();
+    for (const tk::OptionButton* option : step_.options())
+        width = std::max(width, option->sizeHint().width() +
+                                    option->fontMetrics().horizontalAdvance(game::rightMark()));
+    width = std::min(width, question_->width());
+    const int left =
+        width == optionPlace_.width() ? optionPlace_.left() : (panel_->width() - width) / 2;
+    for (tk::OptionButton* option : step_.options())
+        option->setGeometry(left, 0, width, tk::toPixels(kWordOptionHeight));
+    step_.stack(tk::Top(question_) + tk::Height(question_) + kGapUnderPicture * 2, kOptionGap);
 }
 
 void PracticePanel::Option_Click(int index) {

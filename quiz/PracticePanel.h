@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
+#include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -22,11 +24,13 @@ struct frmMainQuiz2Controls;
 
 namespace quiz {
 
-// Plays a practice round on the practice panel of the quiz window: each
-// question shows the word's picture, its free clue picture and four options
-// drawn as the list quiz draws them, marked as an answer in the quiz is. The
-// round reads the word table and the pictures and writes nothing of the run.
-// Showing the panel is its business; what comes after Back is the window's.
+// Plays a practice round on the practice panel of the quiz window. A question
+// for a meaning shows the word's picture, its free clue picture and four
+// meanings drawn as the list quiz draws them; a question for a word gives the
+// meaning and four word pictures, as the list quiz that asks for words does.
+// Answers are marked as in the quiz. The round reads the word table and the
+// pictures and writes nothing of the run. Showing the panel is its business;
+// what comes after Back is the window's.
 class PracticePanel : public QObject {
 public:
     PracticePanel(const frmMainQuiz2Controls& controls, const tk::ImageList& wordPictures,
@@ -42,7 +46,9 @@ protected:
 
 private:
     void ShowQuestion();
-    // The word and the four options, as a screen reader says them.
+    void askForMeaning(qint16 w);
+    void askForWord(qint16 w);
+    // The word shown, if any, and the four options, as a screen reader says them.
     QString spokenWordAndOptions() const;
     void Option_Click(int index);
     void Next_Click();
@@ -60,6 +66,9 @@ private:
     game::QuestionStep step_;
     tk::CommandButton* next_;
     tk::CommandButton* back_;
+    // The design's question and option places, for the questions for a meaning.
+    QString meaningQuestion_;
+    QRect optionPlace_;
     std::vector<qint16> words_;
     std::optional<PracticeRound> round_;
     int correct_ = 0;

@@ -6,16 +6,21 @@
 namespace quiz {
 
 PracticeRound::PracticeRound(const std::vector<qint16>& words)
-    : queue_(words.begin(), words.end()), wordCount_(static_cast<int>(words.size())) {}
+    : wordCount_(static_cast<int>(words.size())) {
+    for (qint16 w : words) queue_.push_back({w, Way::ForMeaning});
+}
 
 void PracticeRound::answer(bool right) {
-    const qint16 word = queue_.front();
+    Question asked = queue_.front();
     queue_.pop_front();
     ++tries_;
-    if (right) return;
-    const auto back = static_cast<std::deque<qint16>::difference_type>(
+    if (right) {
+        if (asked.way == Way::ForWord) return;
+        asked.way = Way::ForWord;
+    }
+    const auto back = static_cast<std::deque<Question>::difference_type>(
         std::min<std::size_t>(kGap, queue_.size()));
-    queue_.insert(queue_.begin() + back, word);
+    queue_.insert(queue_.begin() + back, asked);
 }
 
 }  // namespace quiz

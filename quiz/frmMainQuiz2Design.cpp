@@ -240,7 +240,7 @@ const FormDesign& frmMainQuiz2Design() {
             // the pictures and options are placed at run time under each other.
             {"cmdWrongPractise",  &frmMainQuiz2Controls::cmdWrongPractise,  "frWrongAnswers", "Practise These Words",
                 3240,  6360,  2280,  325,   kArial8,     kDefaultColour, kLime,          kGraphical,                               18,
-                nullptr, "An unscored round over the words of this review, until each is answered right once"},
+                nullptr, "An unscored round over the words of this review, each asked until answered right both ways: its meaning, then the word for it"},
             {"frPractice",        &frmMainQuiz2Controls::frPractice,          nullptr,        nullptr,
                 400,   925,   8835,  6765,  kInherit,    kDefaultColour, kPanelGreen,    kHidden,                                  -1,
                 "Practice"},
@@ -248,8 +248,9 @@ const FormDesign& frmMainQuiz2Design() {
                 120,   0,     8595,  285,   kArial12Bold, kYellow,       kDefaultColour, kCentred,                                 -1},
             {"lblPracticeLine",   &frmMainQuiz2Controls::lblPracticeLine,          "frPractice",   "",
                 120,   360,   8595,  255,   kArial9,     kWhite,         kDefaultColour, kCentred,                                 -1},
+            // A question that gives a meaning may take two lines.
             {"lblPracticeQuestion", &frmMainQuiz2Controls::lblPracticeQuestion,        "frPractice",   "What is the basic meaning of this word?",
-                120,   720,   8595,  285,   kArial12Bold, kWhite,        kDefaultColour, kCentred,                                 -1},
+                120,   720,   8595,  285,   kArial12Bold, kWhite,        kDefaultColour, kAutoSize | kWordWrap | kCentred,         -1},
             {"imgPracticeWord",   &frmMainQuiz2Controls::imgPracticeWord,          "frPractice",   nullptr,
                 4320,  1120,  0,     0,     kInherit,    kDefaultColour, kDefaultColour, 0,                                        -1},
             {"imgPracticeClue",   &frmMainQuiz2Controls::imgPracticeClue,          "frPractice",   nullptr,

@@ -17,6 +17,7 @@
 #include "toolkit/Controls.h"
 #include "vocabulary/ArabicText.h"
 #include "vocabulary/Module1.h"
+#include "vocabulary/QuestionOptions.h"
 #include "wordlists/ListPageLines.h"
 #include "wordlists/ListPageName.h"
 #include "wordlists/frmLessons.h"
@@ -373,6 +374,64 @@ private slots:
         d.type('n');
         QCOMPARE(heard.said.size(), 2);
         QVERIFY2(heard.said[1].startsWith("2. What is"), qPrintable(heard.said[1]));
+    }
+
+    // A practice question that gives the meaning is said with its four word
+    // pictures by their readings and keys, once; so is the answer to it.
+    void practiceSaysTheWordPicturesByTheirReading() {
+        QuizDriver d;
+        frmMainQuiz2& form = d.open();
+        MessageBoxes boxes;
+        d.click("cmdContinue");
+        const qint16 word = d.run().intWord;
+        for (int q = 1; q <= 12; ++q) {
+            d.clickOption(q == 1 ? d.wrongIndex() : d.correctIndex());
+            d.click("cmdNext");
+        }
+        d.click("cmdWrongAnswers");
+        d.click("cmdWrongPractise");
+        auto option = [&](int i) {
+            return d.c<tk::OptionButton>("optPractice_" + QString::number(i));
+        };
+        for (int i = 0; i < 4; ++i)
+            if (option(i)->caption().mid(3) == vocabulary::rightChoice(word))
+                QTest::mouseClick(option(i), Qt::LeftButton);
+        QVERIFY(!option(0)->isEnabled());
+
+        // The window back in hand after the boxes, as a desktop gives it.
+        QVERIFY(player::activate(form));
+        ShowsHeard heard;
+        d.click("cmdPracticeNext");
+        VERIFY_ALL_NAMED(&form);
+        const QString question = d.label("lblPracticeQuestion")->caption();
+        QVERIFY2(question.startsWith("Which ") && question.contains(Module1::strMeaning(word)),
+                 qPrintable(question));
+        QStringList readings;
+        for (int w = 1; w <= 123; ++w) readings << vocabulary::wordReading(w);
+        QStringList names;
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(node(option(i))->role(), QAccessible::RadioButton);
+            names << spokenName(option(i));
+            QVERIFY2(readings.contains(names[i]), qPrintable(names[i]));
+        }
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 4);
+        const int right = names.indexOf(vocabulary::wordReading(word));
+        QVERIFY(right >= 0);
+        QCOMPARE(heard.said,
+                 QStringList{QString("%1 1. %2. 2. %3. 3. %4. 4. %5.")
+                                 .arg(question, names[0], names[1], names[2], names[3])});
+
+        const int wrong = (right + 1) % 4;
+        d.type(char('1' + wrong));
+        QCOMPARE(spokenName(option(wrong)), names[wrong] + " (Wrong)");
+        QCOMPARE(heard.said.size(), 2);
+        QCOMPARE(heard.said[1], QString("%1. %2 (Wrong). %3. %4 (Correct). Words left to practise: "
+                                        "1 of 1 Tries: 2.")
+                                    .arg(wrong + 1)
+                                    .arg(names[wrong])
+                                    .arg(right + 1)
+                                    .arg(names[right]));
+        VERIFY_ALL_NAMED(&form);
     }
 
     void wordListPageReadRowByRow() {

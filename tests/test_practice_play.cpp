@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
+#include "game/Colours.h"
+#include "game/QuizTexts.h"
 #include "support/MessageBoxes.h"
 #include "support/Prompts.h"
 #include "support/QuizDriver.h"
 #include "support/TestMain.h"
+#include "toolkit/Twips.h"
+#include "vocabulary/ArabicText.h"
 #include "vocabulary/QuestionOptions.h"
 
 namespace {
@@ -41,21 +45,43 @@ enum class Input { Mouse, LatinKeys, ArabicKeys };
 // How the player leaves a round for the summary.
 enum class Leave { Mouse, AccessKey, Escape };
 
-// What the practice panel shows of a question, answered or not.
+// What the practice panel shows of a question, answered or not, and where.
 struct PracticeScreen {
-    QImage word;
+    QList<QImage> pictures;
     QStringList texts;
 
-    explicit PracticeScreen(const QuizDriver& d)
-        : word(d.c<tk::Image>("imgPracticeWord")->picture().toImage()) {
-        texts << d.label("lblPracticeLine")->caption();
+    explicit PracticeScreen(const QuizDriver& d) {
+        texts << d.label("lblPracticeLine")->caption() << d.label("lblPracticeQuestion")->caption();
+        for (const char* name : {"imgPracticeWord", "imgPracticeClue"}) {
+            auto* image = d.c<tk::Image>(name);
+            texts << QString::number(d.shown(name));
+            pictures << image->picture().toImage();
+        }
         for (int i = 0; i < 4; ++i) {
             auto* option = d.c<tk::OptionButton>("optPractice_" + QString::number(i));
+            const QRect place = option->geometry();
             texts << option->caption() << QString::number(option->isEnabled())
-                  << QString::number(option->value());
+                  << QString::number(option->value())
+                  << QStringLiteral("%1,%2 %3x%4")
+                         .arg(place.x())
+                         .arg(place.y())
+                         .arg(place.width())
+                         .arg(place.height());
+            pictures << option->picture().toImage();
         }
     }
-    bool operator==(const PracticeScreen& o) const { return word == o.word && texts == o.texts; }
+    bool operator==(const PracticeScreen& o) const {
+        return pictures == o.pictures && texts == o.texts;
+    }
+};
+
+// A practice question: the word it is on, and which way it asks.
+struct Asked {
+    qint16 word = 0;
+    bool forWord = false;
+    QString written() const {
+        return QStringLiteral("%1 %2").arg(forWord ? "word" : "meaning").arg(word);
+    }
 };
 
 }  // namespace
@@ -69,17 +95,38 @@ class PracticePlayTest : public QObject {
     tk::OptionButton* practiceOption(const QuizDriver& d, int i) {
         return d.c<tk::OptionButton>("optPractice_" + QString::number(i));
     }
-    // The word whose picture the practice question shows, among the candidates.
-    qint16 shownWord(const QuizDriver& d, const QList<qint16>& candidates) {
-        const QImage shown = d.c<tk::Image>("imgPracticeWord")->picture().toImage();
-        qint16 found = 0;
-        for (qint16 w : candidates)
-            if (d.form().imgWords().ListImages(w).toImage() == shown) found = w;
-        return found;
+    // The word whose picture is `shown`, 0 for none.
+    qint16 pictureWord(const QuizDriver& d, const QPixmap& shown) {
+        if (shown.isNull()) return 0;
+        const QImage image = shown.toImage();
+        for (qint16 w = 1; w <= 123; ++w)
+            if (d.form().imgWords().ListImages(w).toImage() == image) return w;
+        return 0;
     }
-    // The option that reads as the quiz's right option; -1 unless exactly one does.
-    int rightOption(const QuizDriver& d, qint16 w) {
-        return optionReading(d, vocabulary::rightChoice(w));
+    // The question on screen, among the candidates: the word by its picture,
+    // or by the meaning the question gives; word 0 where it is none of them.
+    Asked asked(const QuizDriver& d, const QList<qint16>& candidates) {
+        if (d.shown("imgPracticeWord")) {
+            const qint16 w = pictureWord(d, d.c<tk::Image>("imgPracticeWord")->picture());
+            return {candidates.contains(w) ? w : qint16(0), false};
+        }
+        const QString question = d.label("lblPracticeQuestion")->caption();
+        for (qint16 w : candidates)
+            if (question == game::wordQuestionText(Module1::strMeaning(w), Module1::intCount(w)))
+                return {w, true};
+        return {0, true};
+    }
+    // The right option: for a meaning, the one that reads as the quiz's right
+    // option; for a word, the one with its picture. -1 unless exactly one is.
+    int rightOption(const QuizDriver& d, const Asked& q) {
+        if (!q.forWord) return optionReading(d, vocabulary::rightChoice(q.word));
+        int found = -1;
+        for (int i = 0; i < 4; ++i) {
+            if (pictureWord(d, practiceOption(d, i)->picture()) != q.word) continue;
+            if (found >= 0) return -1;
+            found = i;
+        }
+        return found;
     }
     int optionReading(const QuizDriver& d, const QString& text) {
         int found = -1;
@@ -89,6 +136,31 @@ class PracticePlayTest : public QObject {
             found = i;
         }
         return found;
+    }
+    // A question for a word: no word or clue shown, and four word pictures,
+    // none named by a caption, each said by its word's reading, all four
+    // words different and one the word asked; the options as tall as their
+    // pictures and set out between the question and Next without overlapping.
+    void checkWordQuestion(const QuizDriver& d, qint16 asked) {
+        QVERIFY(!d.shown("imgPracticeWord") && !d.shown("imgPracticeClue"));
+        QSet<qint16> words;
+        const QRect question = d.label("lblPracticeQuestion")->geometry();
+        QRect above = question;
+        for (int i = 0; i < 4; ++i) {
+            tk::OptionButton* option = practiceOption(d, i);
+            const qint16 w = pictureWord(d, option->picture());
+            QVERIFY2(w != 0, "an option shows no word picture");
+            words << w;
+            QVERIFY(option->caption().isEmpty());
+            QCOMPARE(option->accessibleName(), vocabulary::wordReading(w));
+            QVERIFY(option->height() >= option->picture().deviceIndependentSize().height());
+            QVERIFY(option->geometry().top() > above.bottom());
+            QVERIFY(option->geometry().right() < d.c<QWidget>("frPractice")->width());
+            above = option->geometry();
+        }
+        QCOMPARE(words.size(), 4);
+        QVERIFY(words.contains(asked));
+        QVERIFY(above.bottom() < d.button("cmdPracticeNext")->geometry().top());
     }
     void choose(const QuizDriver& d, Input input, int i) {
         if (input == Input::Mouse) return QTest::mouseClick(practiceOption(d, i), Qt::LeftButton);
@@ -134,9 +206,9 @@ class PracticePlayTest : public QObject {
     // Answers every question right until the round's end; the answers it gave.
     int answerRightToTheEnd(const QuizDriver& d, const QList<qint16>& words) {
         int answers = 0;
-        while (d.shown("cmdPracticeNext") && answers <= words.size()) {
+        while (d.shown("cmdPracticeNext") && answers <= 2 * words.size()) {
             if (practiceOption(d, 0)->isEnabled()) {
-                const int right = rightOption(d, shownWord(d, words));
+                const int right = rightOption(d, asked(d, words));
                 if (right < 0) return -1;
                 QTest::mouseClick(practiceOption(d, right), Qt::LeftButton);
                 ++answers;
@@ -148,9 +220,10 @@ class PracticePlayTest : public QObject {
 
 private slots:
     // A set with four wrong answers, its four words practised to the end: each
-    // word is answered wrongly at its first showing and rightly at its second,
-    // so the first three take turns and the last comes back at once. Back
-    // leads to the summary as it was, and the run goes on untouched.
+    // question is answered wrongly at its first showing and rightly at its
+    // second, the meaning first, then the word for it. The first three words
+    // take turns, the last is asked again at once. Back leads to the summary
+    // as it was, and the run goes on untouched.
     void practiseTheMissedWordsToTheEnd_data() {
         QTest::addColumn<Input>("input");
         QTest::newRow("mouse") << Input::Mouse;
@@ -191,43 +264,63 @@ private slots:
         QVERIFY(d.shown("frPractice"));
         QVERIFY(!d.shown("frWrongAnswers") && !d.shown("frSetChange"));
         QCOMPARE(d.form().focusWidget(), d.button("cmdPracticeNext"));
+        const QString meaningQuestion = d.label("lblPracticeQuestion")->caption();
+        // The options stack under the clue, whose height varies: their sides
+        // and height are the first question's.
+        const QRect meaningPlace = practiceOption(d, 0)->geometry();
 
-        const QList<qint16> expected{wrong[0], wrong[1], wrong[2], wrong[0],
-                                     wrong[1], wrong[2], wrong[3], wrong[3]};
-        QList<qint16> asked;
-        QSet<qint16> missedOnce;
+        QStringList expected;
+        for (int k : {0, 1, 2, 0, 1, 2}) expected << Asked{wrong[k], false}.written();
+        for (int k : {0, 1, 2, 0, 1, 2}) expected << Asked{wrong[k], true}.written();
+        expected << Asked{wrong[3], false}.written() << Asked{wrong[3], false}.written()
+                 << Asked{wrong[3], true}.written() << Asked{wrong[3], true}.written();
+        QStringList asked;
+        QSet<QString> missedOnce;
         int learnt = 0;
         while (d.shown("cmdPracticeNext") && asked.size() < expected.size() + 2) {
-            const qint16 w = shownWord(d, wrong);
-            QVERIFY2(w != 0, "the word picture is none of the missed words");
-            asked << w;
-            QCOMPARE(d.c<tk::Image>("imgPracticeClue")->picture().toImage(),
-                     d.form().imgClues().ListImages(w).toImage());
-            QVERIFY(d.shown("imgPracticeClue"));
-            const int right = rightOption(d, w);
-            QVERIFY2(right >= 0, qPrintable(QString::number(w)));
-            for (int i = 0; i < 4; ++i) {
-                QVERIFY(practiceOption(d, i)->isEnabled());
-                QVERIFY(practiceOption(d, i)->caption().startsWith(QString::number(i + 1) + ". "));
-                for (int j = 0; j < i; ++j)
-                    QVERIFY(!vocabulary::readsLike(practiceOption(d, i)->caption().mid(3),
-                                                   practiceOption(d, j)->caption().mid(3)));
+            const Asked q = this->asked(d, wrong);
+            QVERIFY2(q.word != 0, "the question is on none of the missed words");
+            asked << q.written();
+            if (q.forWord) {
+                checkWordQuestion(d, q.word);
+            } else {
+                // A question for a meaning is laid out as the round's first was.
+                QCOMPARE(d.label("lblPracticeQuestion")->caption(), meaningQuestion);
+                QVERIFY(d.shown("imgPracticeClue"));
+                QCOMPARE(d.c<tk::Image>("imgPracticeClue")->picture().toImage(),
+                         d.form().imgClues().ListImages(q.word).toImage());
+                for (int i = 0; i < 4; ++i) {
+                    const QRect place = practiceOption(d, i)->geometry();
+                    QCOMPARE(place.left(), meaningPlace.left());
+                    QCOMPARE(place.width(), meaningPlace.width());
+                    QCOMPARE(place.height(), meaningPlace.height());
+                    QVERIFY(practiceOption(d, i)->picture().isNull());
+                    QVERIFY(
+                        practiceOption(d, i)->caption().startsWith(QString::number(i + 1) + ". "));
+                    for (int j = 0; j < i; ++j)
+                        QVERIFY(!vocabulary::readsLike(practiceOption(d, i)->caption().mid(3),
+                                                       practiceOption(d, j)->caption().mid(3)));
+                }
             }
-            const bool answerWrong = !missedOnce.contains(w);
+            const int right = rightOption(d, q);
+            QVERIFY2(right >= 0, qPrintable(q.written()));
+            for (int i = 0; i < 4; ++i) QVERIFY(practiceOption(d, i)->isEnabled());
+            const bool answerWrong = !missedOnce.contains(q.written());
             const int chosen = answerWrong ? (right + 1) % 4 : right;
             const QString caption = practiceOption(d, chosen)->caption();
             choose(d, input, chosen);
             QVERIFY(practiceOption(d, chosen)->value());
             if (answerWrong) {
-                missedOnce << w;
+                missedOnce << q.written();
                 QCOMPARE(practiceOption(d, chosen)->caption(), caption + " (Wrong)");
                 QCOMPARE(practiceOption(d, chosen)->backColor(), tk::rgb(255, 0, 0));
                 QVERIFY(practiceOption(d, right)->caption().endsWith(" (Correct)"));
             } else {
                 QCOMPARE(practiceOption(d, chosen)->caption(), caption + " (Correct)");
+                QCOMPARE(practiceOption(d, chosen)->backColor(), game::kRightBack);
             }
             for (int i = 0; i < 4; ++i) QVERIFY(!practiceOption(d, i)->isEnabled());
-            if (!answerWrong) ++learnt;
+            if (!answerWrong && q.forWord) ++learnt;
             QCOMPARE(d.label("lblPracticeLine")->caption(),
                      QString("Words left to practise: %1 of 4    Tries: %2")
                          .arg(4 - learnt)
@@ -238,7 +331,7 @@ private slots:
         }
         QCOMPARE(asked, expected);
         QCOMPARE(d.label("lblPracticeEnd")->caption(),
-                 QString("Mashallah! You practised 4 words in 8 tries."));
+                 QString("Mashallah! You practised 4 words in 16 tries."));
         QVERIFY(d.shown("lblPracticeEnd") && d.shown("cmdPracticeBack"));
         QCOMPARE(d.form().focusWidget(), d.button("cmdPracticeBack"));
         QCOMPARE(boxes.count(), boxesBefore);
@@ -270,9 +363,11 @@ private slots:
         QTest::addColumn<int>("missedInPractice");
         QTest::addColumn<QString>("endLine");
         QTest::newRow("one word, missed once")
-            << 1 << 1 << "Mashallah! You practised 1 word in 2 tries.";
+            << 1 << 1 << "Mashallah! You practised 1 word in 3 tries.";
         QTest::newRow("two words, right at once")
-            << 2 << 0 << "Mashallah! You practised 2 words in 2 tries.";
+            << 2 << 0 << "Mashallah! You practised 2 words in 4 tries.";
+        QTest::newRow("one word, missed each way")
+            << 1 << 2 << "Mashallah! You practised 1 word in 4 tries.";
     }
     void theEndLineCountsWordsAndTries() {
         QFETCH(int, missedInSet);
@@ -292,9 +387,11 @@ private slots:
         d.click("cmdWrongPractise");
         int misses = 0;
         for (int shown = 0; d.shown("cmdPracticeNext") && shown < 10; ++shown) {
-            const int right = rightOption(d, shownWord(d, wrong));
+            const Asked q = asked(d, wrong);
+            // The misses fall one to each way.
+            const bool miss = misses < missedInPractice && q.forWord == (misses > 0);
+            const int right = rightOption(d, q);
             QVERIFY(right >= 0);
-            const bool miss = misses < missedInPractice;
             choose(d, Input::Mouse, miss ? (right + 1) % 4 : right);
             misses += miss;
             goOn(d, Input::Mouse);
@@ -304,20 +401,31 @@ private slots:
 
     // The round can be left at any step, by the button, its access key or
     // Escape: the summary comes back as it was, and the run with it. Coming
-    // back the same way finds the question as it was left, and the round goes
-    // on from there, its tries counted on; once done, the next round starts anew.
+    // back the same way finds the question as it was left, whichever way it
+    // asks, and the round goes on from there, its tries counted on; once
+    // done, the next round starts anew.
     void leaveAtAnyStepAndComeBack_data() {
         QTest::addColumn<Leave>("leave");
-        QTest::addColumn<QString>("answers");  // given before leaving: R right, W wrong
-        QTest::addColumn<bool>("done");        // every word answered right before leaving
-        QTest::newRow("button, before an answer") << Leave::Mouse << "" << false;
-        QTest::newRow("access key, after a wrong answer") << Leave::AccessKey << "W" << false;
-        QTest::newRow("Escape, after a right and a wrong answer") << Leave::Escape << "RW" << false;
-        QTest::newRow("Escape, the last word answered right") << Leave::Escape << "RRR" << true;
+        // Played before leaving: R a right answer, W a wrong one, n Next.
+        QTest::addColumn<QString>("played");
+        QTest::addColumn<bool>("forWord");  // the question left asks for a word
+        QTest::addColumn<bool>("done");     // every word answered right both ways before leaving
+        QTest::newRow("button, before an answer") << Leave::Mouse << "" << false << false;
+        QTest::newRow("access key, after a wrong answer")
+            << Leave::AccessKey << "W" << false << false;
+        QTest::newRow("Escape, after a right and a wrong answer")
+            << Leave::Escape << "RnW" << false << false;
+        QTest::newRow("button, a word asked for, before an answer")
+            << Leave::Mouse << "RnRnRn" << true << false;
+        QTest::newRow("access key, a word asked for, after a wrong answer")
+            << Leave::AccessKey << "RnRnRnW" << true << false;
+        QTest::newRow("Escape, the last word answered right")
+            << Leave::Escape << "RnRnRnRnRnR" << true << true;
     }
     void leaveAtAnyStepAndComeBack() {
         QFETCH(Leave, leave);
-        QFETCH(QString, answers);
+        QFETCH(QString, played);
+        QFETCH(bool, forWord);
         QFETCH(bool, done);
         QuizDriver d;
         d.open();
@@ -331,14 +439,18 @@ private slots:
         d.click("cmdWrongPractise");
         const int boxesBefore = boxes.count();
 
-        for (int k = 0; k < answers.size(); ++k) {
-            const QChar a = answers.at(k);
-            const int right = rightOption(d, shownWord(d, wrong));
+        for (const QChar step : played) {
+            if (step == QLatin1Char('n')) {
+                d.click("cmdPracticeNext");
+                continue;
+            }
+            const int right = rightOption(d, asked(d, wrong));
             QVERIFY(right >= 0);
-            QTest::mouseClick(practiceOption(d, a == QLatin1Char('R') ? right : (right + 1) % 4),
+            QTest::mouseClick(practiceOption(d, step == QLatin1Char('R') ? right : (right + 1) % 4),
                               Qt::LeftButton);
-            if (k + 1 < answers.size()) d.click("cmdPracticeNext");
         }
+        const int answers = int(played.count(QLatin1Char('R')) + played.count(QLatin1Char('W')));
+        QCOMPARE(asked(d, wrong).forWord, forWord);
         const PracticeScreen left(d);
         if (leave == Leave::Mouse) {
             d.click("cmdPracticeBack");
@@ -371,10 +483,9 @@ private slots:
 
         const int more = answerRightToTheEnd(d, wrong);
         QVERIFY(more >= 0);
-        QCOMPARE(more + int(answers.size()), int(answers.count(QLatin1Char('W'))) + 3);
+        QCOMPARE(more + answers, int(played.count(QLatin1Char('W'))) + 6);
         QCOMPARE(d.label("lblPracticeEnd")->caption(),
-                 QString("Mashallah! You practised 3 words in %1 tries.")
-                     .arg(more + int(answers.size())));
+                 QString("Mashallah! You practised 3 words in %1 tries.").arg(more + answers));
 
         // A round done is over: the next one asks every word again.
         d.type(Qt::Key_Escape, {});
@@ -383,7 +494,7 @@ private slots:
         practiseByKeys(d);
         QCOMPARE(d.label("lblPracticeLine")->caption(),
                  QString("Words left to practise: 3 of 3    Tries: 0"));
-        QCOMPARE(shownWord(d, wrong), wrong[0]);
+        QCOMPARE(asked(d, wrong).written(), (Asked{wrong[0], false}.written()));
         QVERIFY(d.shown("cmdPracticeNext") && !d.shown("lblPracticeEnd"));
     }
 
@@ -396,7 +507,7 @@ private slots:
         QList<qint16> wrong = playFirstSet(d, {1, 2});
         d.click("cmdWrongAnswers");
         d.click("cmdWrongPractise");
-        QTest::mouseClick(practiceOption(d, rightOption(d, wrong[0])), Qt::LeftButton);
+        QTest::mouseClick(practiceOption(d, rightOption(d, {wrong[0], false})), Qt::LeftButton);
         d.click("cmdPracticeBack");
 
         d.click("Command1");
@@ -409,8 +520,8 @@ private slots:
         d.click("cmdWrongPractise");
         QCOMPARE(d.label("lblPracticeLine")->caption(),
                  QString("Words left to practise: 3 of 3    Tries: 0"));
-        QCOMPARE(shownWord(d, wrong), wrong[0]);
-        QCOMPARE(answerRightToTheEnd(d, wrong), 3);
+        QCOMPARE(asked(d, wrong).written(), (Asked{wrong[0], false}.written()));
+        QCOMPARE(answerRightToTheEnd(d, wrong), 6);
     }
 
     // Where the quiz's option words a word's answer apart from its meaning,
@@ -453,19 +564,24 @@ private slots:
 
         d.click("cmdWrongPractise");
         QList<qint16> asked;
-        while (d.shown("cmdPracticeNext") && asked.size() < words.size()) {
-            const qint16 w = shownWord(d, words);
-            asked << w;
-            const int right = optionReading(d, optionText[w]);
-            QVERIFY2(right >= 0, qPrintable(QString::number(w)));
-            QTest::mouseClick(practiceOption(d, right), Qt::LeftButton);
-            QCOMPARE(practiceOption(d, right)->caption(),
-                     QString("%1. %2 (Correct)").arg(right + 1).arg(optionText[w]));
+        for (int tries = 0; d.shown("cmdPracticeNext") && tries < 2 * words.size(); ++tries) {
+            const Asked q = this->asked(d, words);
+            QVERIFY(q.word != 0);
+            if (q.forWord) {
+                QTest::mouseClick(practiceOption(d, rightOption(d, q)), Qt::LeftButton);
+            } else {
+                asked << q.word;
+                const int right = optionReading(d, optionText[q.word]);
+                QVERIFY2(right >= 0, qPrintable(QString::number(q.word)));
+                QTest::mouseClick(practiceOption(d, right), Qt::LeftButton);
+                QCOMPARE(practiceOption(d, right)->caption(),
+                         QString("%1. %2 (Correct)").arg(right + 1).arg(optionText[q.word]));
+            }
             d.click("cmdPracticeNext");
         }
         QCOMPARE(asked, words);
         QCOMPARE(d.label("lblPracticeEnd")->caption(),
-                 QString("Mashallah! You practised 5 words in 5 tries."));
+                 QString("Mashallah! You practised 5 words in 10 tries."));
     }
 
     // Next before an answer asks for one and keeps the question; keys other

@@ -45,10 +45,18 @@ QUESTION = re.compile(r"notification (?:SET # \d+\. )?(?P<number>\d+)\. " + ASKE
 # The first practice word comes without its question, which Orca read with the panel.
 PRACTICE_QUESTION = re.compile(r"notification (?:What is the basic meaning of this word\? )?"
                                + OPTIONS)
+# A practice question the other way: the meaning given, four words by their readings.
+GIVES_MEANING = (r"Which (?:Arabic word has the basic meaning|part of a word has the meaning) "
+                 r"\"(?P<meaning>.+)\"\?")
+WORD_QUESTION = re.compile(r"notification " + GIVES_MEANING
+                           + r" 1\. (?P<o1>.+?) 2\. (?P<o2>.+?) 3\. (?P<o3>.+?) 4\. (?P<o4>.+)")
 ANSWER = re.compile(r"notification [1-4]\. (?P<chosen>.+?) \((?P<verdict>Correct|Wrong)\)\."
                     r"(?: [1-4]\. (?P<right>.+?) \(Correct\)\.)?(?P<rest>.*)")
 
-Asked = namedtuple("Asked", "number reading options")  # number: None in practice
+# number: None in practice; meaning: the one given, where the word is asked.
+Asked = namedtuple("Asked", "number reading options meaning", defaults=(None,))
+# The two ways a practice question asks: a word is learnt once both were right.
+BOTH_WAYS = {"meaning", "word"}
 
 
 def plain(text):
@@ -73,7 +81,8 @@ class Player:
         self.wrong = []  # (reading, chosen, right) of the quiz's wrong answers
         self.right = 0  # the quiz's right answers
         self.score = 0
-        self.to_practise = []  # the readings not yet answered right in practice
+        self.to_practise = []  # the readings not yet answered right both ways in practice
+        self.practised = {}  # a reading: the ways it was answered right in practice
         self.tries = 0
 
     def focus(self):
@@ -87,9 +96,13 @@ class Player:
             if line in recent:
                 continue
             recent = (recent + [line])[-2:]
-            question = QUESTION.match(line) or PRACTICE_QUESTION.match(line)
+            word_question = WORD_QUESTION.match(line)
+            question = not word_question and (QUESTION.match(line) or PRACTICE_QUESTION.match(line))
             answer = ANSWER.match(line)
-            if question:
+            if word_question:
+                self.asked = Asked(None, None, [plain(word_question[f"o{k}"]) for k in range(1, 5)],
+                                   word_question["meaning"])
+            elif question:
                 number = question.groupdict().get("number")
                 self.asked = Asked(number and int(number), question["reading"],
                                    [plain(question[f"o{k}"]) for k in range(1, 5)])
@@ -101,8 +114,11 @@ class Player:
         reading = self.asked.reading
         if self.asked.number is None:
             self.tries += 1
-            if right and reading in self.to_practise:
-                self.to_practise.remove(reading)
+            way, reading = practice_way(self, answer["chosen"] if right else answer["right"])
+            if right:
+                self.practised.setdefault(reading, set()).add(way)
+                if self.practised[reading] == BOTH_WAYS and reading in self.to_practise:
+                    self.to_practise.remove(reading)
             return
         self.meanings[reading] = answer["chosen"] if right else answer["right"]
         if right:
@@ -139,9 +155,21 @@ def overlaps(option, meaning):
     return norm(meaning) in norm(option) or norm(option) in norm(meaning)
 
 
+def practice_way(player, picked):
+    """Which way the practice question asked, and the reading of its word: the
+    word shown, or where the meaning was given, the word `picked` as right."""
+    if player.asked.meaning is None:
+        return "meaning", player.asked.reading
+    return "word", picked
+
+
 def learned(player):
     """The key of the option that reads as the meaning the quiz gave the word
-    asked; where none reads just so, the one that has it in it or is in it."""
+    asked; where none reads just so, the one that has it in it or is in it.
+    Where the meaning is given, the word being practised that was learned
+    with it."""
+    if player.asked.meaning is not None:
+        return word_learned(player)
     reading, options = player.asked.reading, player.asked.options
     meaning = player.meanings.get(reading)
     if meaning is None:
@@ -152,6 +180,18 @@ def learned(player):
         if len(found) == 1:
             return [str(found[0] + 1)]
     raise Lost(f"no one of {options} reads as {meaning!r}, learned for {reading!r}")
+
+
+def word_learned(player):
+    given, options = player.asked.meaning, player.asked.options
+    practised = {reading for reading, _chosen, _right in player.wrong}
+    for like in (lambda meaning: norm(meaning) == norm(given),
+                 lambda meaning: overlaps(meaning, given)):
+        found = [k for k, reading in enumerate(options)
+                 if reading in practised and like(player.meanings[reading])]
+        if len(found) == 1:
+            return [str(found[0] + 1)]
+    raise Lost(f"no one of {options} was learned as {given!r}")
 
 
 def unlearned(player):
@@ -180,11 +220,14 @@ def right_option(player):
     return re.compile(rf"{k}\. {re.escape(player.asked.options[int(k) - 1])} \(Correct\)\.")
 
 
-def practice_progress(learns):
+def practice_progress(right):
     """The progress line after a practice answer: the words still to learn,
-    one fewer when this answer learns one, and the tries with this one."""
+    one fewer when this right answer completes both ways of one, and the
+    tries with this one."""
     def say(player):
-        left = len(player.to_practise) - (1 if learns else 0)
+        way, reading = practice_way(player, player.asked.options[int(player.keys[0]) - 1])
+        ways = player.practised.get(reading, set()) | ({way} if right else set())
+        left = len(player.to_practise) - (1 if ways == BOTH_WAYS else 0)
         return f"Words left to practise: {left} of {len(player.wrong)} Tries: {player.tries + 1}."
     return say
 
@@ -195,10 +238,10 @@ def question(number):
     return re.compile(rf"notification (?:SET # \d+\. )?{number}\. {ASKED}.+\. 1\. .+ 2\. .+ 3\. .+ 4\. .+")
 
 
-def practice_question(reading=None):
-    word = re.escape(reading) if reading else ".+"
-    return re.compile(rf"notification What is the basic meaning of this word\? {word}\. "
-                      r"1\. .+ 2\. .+ 3\. .+ 4\. .+")
+def practice_question():
+    """A practice question either way: a word shown, or a meaning given."""
+    return re.compile(r"notification (?:What is the basic meaning of this word\? .+\.|"
+                      + GIVES_MEANING + r") 1\. .+ 2\. .+ 3\. .+ 4\. .+")
 
 
 def practice_word(reading):
@@ -295,7 +338,7 @@ def first_set(player):
 
 
 def review(player):
-    """The wrong answers, then practising their words until each is right."""
+    """The wrong answers, then practising their words until each is right both ways."""
     if not player.wrong:
         raise Lost("every answer of set 1 was right: there is nothing to review")
     yield from tab_to("Show Wrong Answers", UNDER_SUMMARY)(player)
@@ -305,15 +348,16 @@ def review(player):
                UNDER_REVIEW)
     yield from tab_to("Practise These Words", UNDER_REVIEW)(player)
     player.to_practise = [reading for reading, _chosen, _right in player.wrong]
+    player.practised = {}
     yield Step("Practise These Words: the first word", "Practise These Words", ["Return"],
                ["key: return", "Practice panel", "What is the basic meaning of this word?",
                 "Next push button", practice_word(player.wrong[0][0])], UNDER_PRACTICE)
     yield Step("a practice answer missed on purpose", "Next", unlearned,
                marked("Wrong", [right_option, practice_progress(False)]), UNDER_PRACTICE)
     while player.to_practise:
-        yield Step("n: the next word to practise", "Next", ["n"], ["key: n", practice_question()],
-                   UNDER_PRACTICE)
-        yield Step("the meaning learned", "Next", learned, marked("Correct", [practice_progress(True)]),
+        yield Step("n: the next question to practise", "Next", ["n"],
+                   ["key: n", practice_question()], UNDER_PRACTICE)
+        yield Step("the answer learned", "Next", learned, marked("Correct", [practice_progress(True)]),
                    UNDER_PRACTICE)
     yield Step("n: the end of the round", "Next", ["n"],
                lambda player: ["key: n", "Back to Score Summary push button", practice_end(player)],

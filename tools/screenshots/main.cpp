@@ -67,18 +67,24 @@ void playQuiz(Camera& camera) {
 }
 
 // The review of the set's wrong answer, then a practice round over it: the
-// word answered wrongly, asked again, and answered right.
+// word's meaning answered wrongly, asked again and answered right, then the
+// word picked out by its meaning.
 void practiseMissedWords(Camera& camera) {
     frmMainQuiz2& quiz = tk::Forms::get<frmMainQuiz2>();
     click(quiz, QStringLiteral("cmdWrongAnswers"));
     camera.shoot(quiz, QStringLiteral("quiz-review"));
 
     click(quiz, QStringLiteral("cmdWrongPractise"));
-    const QString answer = vocabulary::rightChoice(quiz.run().intWrongWords.at(0));
+    const qint16 word = quiz.run().intWrongWords.at(0);
+    const QString answer = vocabulary::rightChoice(word);
+    const QImage picture = quiz.imgWords().ListImages(word).toImage();
     auto practiceOption = [&](bool right) {
         for (int i = 0; i < 4; ++i) {
             auto* option = quiz.control<tk::OptionButton>(QStringLiteral("optPractice_%1").arg(i));
-            if ((option->caption().mid(3) == answer) == right) return option;
+            const bool isRight = option->picture().isNull()
+                                     ? option->caption().mid(3) == answer
+                                     : option->picture().toImage() == picture;
+            if (isRight == right) return option;
         }
         throw std::logic_error("no practice option of that kind");
     };
@@ -86,6 +92,9 @@ void practiseMissedWords(Camera& camera) {
     camera.shoot(quiz, QStringLiteral("practice-wrong-answer"));
     click(quiz, QStringLiteral("cmdPracticeNext"));
     practiceOption(true)->click();
+    click(quiz, QStringLiteral("cmdPracticeNext"));
+    practiceOption(true)->click();
+    camera.shoot(quiz, QStringLiteral("practice-reverse-question"));
     click(quiz, QStringLiteral("cmdPracticeNext"));
     camera.shoot(quiz, QStringLiteral("practice-end"));
     click(quiz, QStringLiteral("cmdPracticeBack"));
