@@ -98,6 +98,25 @@ private slots:
         QVERIFY(tk::Forms::isLoaded<frmMainQuiz2>());
     }
 
+    // Escape typed as a box comes up, before the desktop has given the box the
+    // keyboard, does not reach the practice panel's Back beneath it.
+    void escapeAsABoxComesUpLeavesThePanelBeneath() {
+        goTo(Where::Review);
+        quiz->click("cmdWrongPractise");
+        QVERIFY(quiz->shown("frPractice"));
+        boxes->answerUnqueuedWith([&](QMessageBox& box) {
+            QApplication::setActiveWindow(&form());
+            QTest::keyClick(box.windowHandle(), Qt::Key_Escape);
+            return MessageBoxes::Answer{QMessageBox::Ok};
+        });
+
+        quiz->click("cmdPracticeNext");
+        QTRY_COMPARE(boxes->count(), 2);
+        QCOMPARE(boxes->last(), msg::kSelectAnswer);
+        QVERIFY(quiz->shown("frPractice"));
+        QVERIFY(quiz->button("cmdPracticeNext")->isVisible());
+    }
+
     // Return on a box whose Yes throws the run away answers No, as do Escape
     // and the close box; the keys then go where they did before the box.
     void aBoxThatDiscardsTheRunDefaultsToNo_data() {

@@ -14,12 +14,14 @@
 #include "toolkit/DesignBuilder.h"
 #include "toolkit/Picture.h"
 #include "toolkit/PictureDrawing.h"
+#include "toolkit/ShortcutsUnderBox.h"
 #include "toolkit/Twips.h"
 
 namespace tk {
 
 Form::Form(const FormDesign& design) : QWidget(nullptr), design_(design), back_(design.backColor) {
     installAccessibility();
+    keepShortcutsUnderBoxes();
     setObjectName(QString::fromUtf8(design.name));
     setWindowTitle(QString::fromUtf8(design.caption));
     setFont(fontFor(design.font, font()));
