@@ -259,6 +259,12 @@ def summary(player):
         r"Total number of questions attempted: 12\.")
 
 
+def sentence(text):
+    """A text as the game ends it for a screen reader: with a full stop unless
+    it already ends a sentence (an answer such as "How?")."""
+    return text if text[-1] in ".?!:" else text + "."
+
+
 def review_page(player):
     """The first page of the wrong answers: three words to a page."""
     count = len(player.wrong)
@@ -272,7 +278,7 @@ def review_page(player):
     # Orca reads the page's text with its panel; each answer names its word.
     said = [line]
     for reading, chosen, right in shown_rows:
-        said += [f"{reading}. Correct answer: {right}.", f"You chose: {chosen}"]
+        said += [sentence(f"{reading}. Correct answer: {right}"), f"You chose: {chosen}"]
         if reading in player.clues:
             said.append(plain(player.clues[reading]).rstrip("."))
     return said
