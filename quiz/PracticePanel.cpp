@@ -130,7 +130,7 @@ void PracticePanel::askForMeaning(qint16 w) {
 }
 
 void PracticePanel::askForWord(qint16 w) {
-    question_->setCaption(game::wordQuestionText(Module1::strMeaning(w), Module1::intCount(w)));
+    question_->setCaption(game::wordQuestionText(vocabulary::rightChoice(w), Module1::intCount(w)));
     word_->setVisible(false);
     clue_->setVisible(false);
 

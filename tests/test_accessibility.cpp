@@ -404,7 +404,7 @@ private slots:
         d.click("cmdPracticeNext");
         VERIFY_ALL_NAMED(&form);
         const QString question = d.label("lblPracticeQuestion")->caption();
-        QVERIFY2(question.startsWith("Which ") && question.contains(Module1::strMeaning(word)),
+        QVERIFY2(question.startsWith("Which ") && question.contains(vocabulary::rightChoice(word)),
                  qPrintable(question));
         QStringList readings;
         for (int w = 1; w <= 123; ++w) readings << vocabulary::wordReading(w);

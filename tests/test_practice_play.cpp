@@ -112,7 +112,8 @@ class PracticePlayTest : public QObject {
         }
         const QString question = d.label("lblPracticeQuestion")->caption();
         for (qint16 w : candidates)
-            if (question == game::wordQuestionText(Module1::strMeaning(w), Module1::intCount(w)))
+            if (question ==
+                game::wordQuestionText(vocabulary::rightChoice(w), Module1::intCount(w)))
                 return {w, true};
         return {0, true};
     }
