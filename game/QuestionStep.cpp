@@ -8,8 +8,10 @@
 #include "game/QuizTexts.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/Controls.h"
+#include "toolkit/ImageList.h"
 #include "toolkit/MsgBox.h"
 #include "toolkit/Twips.h"
+#include "vocabulary/ArabicText.h"
 
 namespace game {
 
@@ -25,12 +27,11 @@ void QuestionStep::ask(const std::array<QString, 4>& texts) {
     }
 }
 
-void QuestionStep::ask(const std::array<QPixmap, 4>& pictures,
-                       const std::array<QString, 4>& readings) {
+void QuestionStep::ask(const std::array<qint16, 4>& words, const tk::ImageList& pictures) {
     for (int i = 0; i < 4; ++i) {
         tk::OptionButton* option = options_[i];
         option->setCaption(QString());
-        option->setPicture(pictures[i], readings[i]);
+        option->setPicture(pictures.ListImages(words[i]), vocabulary::wordReading(words[i]));
         open(option);
     }
 }

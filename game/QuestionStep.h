@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
 
 namespace tk {
+class ImageList;
 class OptionButton;
-}
+}  // namespace tk
 
 namespace game {
 
@@ -35,9 +35,9 @@ public:
 
     // A new question: the texts as the captions, each option cleared, open and at rest.
     void ask(const std::array<QString, 4>& texts);
-    // The same with a picture on each option in place of a caption; `readings`
-    // say the pictures, and the key numbers are said with them.
-    void ask(const std::array<QPixmap, 4>& pictures, const std::array<QString, 4>& readings);
+    // The same with four words' pictures from `pictures` in place of captions;
+    // each is said by the word's reading, with its key number.
+    void ask(const std::array<qint16, 4>& words, const tk::ImageList& pictures);
     // Stacks the options down from `top`, `gap` twips between one and the next.
     void stack(double top, double gap);
 

@@ -2,10 +2,8 @@
 #include "quiz/PracticePanel.h"
 
 #include <QKeyEvent>
-#include <QPixmap>
 #include <QShortcut>
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "game/QuizTexts.h"
@@ -136,13 +134,7 @@ void PracticePanel::askForWord(qint16 w) {
 
     const vocabulary::WordOptions drawn = vocabulary::drawWordOptions(w);
     correct_ = drawn.correct;
-    std::array<QPixmap, 4> pictures;
-    std::array<QString, 4> readings;
-    for (int i = 0; i < 4; ++i) {
-        pictures[i] = wordPictures_.ListImages(drawn.words[i]);
-        readings[i] = vocabulary::wordReading(drawn.words[i]);
-    }
-    step_.ask(pictures, readings);
+    step_.ask(drawn.words, wordPictures_);
 
     // The design's left and width where each picture fits beside its mark;
     // else as wide as it needs, up to the panel's lines, about the centre.

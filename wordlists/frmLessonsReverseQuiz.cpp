@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list quiz the other way round: each word's meaning is given and the
 // word is chosen among four word pictures.
-#include <QPixmap>
 #include <algorithm>
 
 #include "game/QuizTexts.h"
 #include "toolkit/Twips.h"
-#include "vocabulary/ArabicText.h"
 #include "vocabulary/Module1.h"
 #include "vocabulary/QuestionOptions.h"
 #include "wordlists/frmLessons.h"
@@ -51,11 +49,5 @@ void frmLessons::askForWord(qint16 w) {
 
     const vocabulary::WordOptions options = vocabulary::drawWordOptions(w);
     intCorrectOption = static_cast<qint16>(options.correct);
-    std::array<QPixmap, 4> pictures;
-    std::array<QString, 4> readings;
-    for (int i = 0; i < 4; ++i) {
-        pictures[i] = wordPictures_().ListImages(options.words[i]);
-        readings[i] = vocabulary::wordReading(options.words[i]);
-    }
-    step_.ask(pictures, readings);
+    step_.ask(options.words, wordPictures_());
 }
