@@ -168,6 +168,15 @@ private slots:
         QCOMPARE(spokenName(&button), "Word Lists");
     }
 
+    // A caption's blanks (one of the stored meanings ends in one) are not part
+    // of what a screen reader names; the caption itself keeps them.
+    void optionNamedWithoutEdgeBlanks() {
+        tk::OptionButton option(0);
+        option.setCaption("1. not ");
+        QCOMPARE(spokenName(&option), "1. not");
+        QCOMPARE(option.caption(), "1. not ");
+    }
+
     void startWindow() {
         GameSession game;
         frmStart& start = tk::Forms::get<frmStart>();

@@ -43,8 +43,10 @@ void OptionButton::setPicture(const QPixmap& picture, const QString& shows) {
     update();
 }
 
+// A stored caption may end in a blank; speech drops it, and a name that keeps
+// it matches nothing a screen reader's user is told.
 void OptionButton::nameForScreenReader() {
-    setAccessibleName(shows_ + caption());
+    setAccessibleName((shows_ + caption()).trimmed());
 }
 
 // Left of the caption, centred in height, as large as the picture or as the
