@@ -15,27 +15,28 @@ reuse lint --quiet
 export QT_QPA_PLATFORM=offscreen
 
 jobs="$(nproc)"
-# The benchmarks are built here too, so that they keep building.
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTHAR_BENCHMARKS=ON
+# The benchmarks are built here too, so that they keep building. Line tables
+# alone for debugging in both trees: a failure's backtrace still names file and
+# line, and each tree builds in a sixth less time.
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DZENTHAR_BENCHMARKS=ON
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 
-# The restless player plays other games here than in the tree above. Line
-# tables alone for debugging: the sanitizers' reports still name file and
-# line, and the tree builds in a sixth less time.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZENTHAR_SANITIZE=ON \
-  -DZENTHAR_ROBUSTNESS_SEED=20261214
-cmake --build build-asan -j "$jobs"
+# The restless player plays other games here than in the tree above.
 # Every picture is regenerated and compared byte for byte in the tree above
-# alone: the same drawing gives the same bytes here, at ten times the cost.
+# alone: the same drawing gives the same bytes here, at ten times the cost, so
+# the picture tools are not built here.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZENTHAR_SANITIZE=ON \
+  -DZENTHAR_ROBUSTNESS_SEED=20261214 -DZENTHAR_PICTURE_TOOLS=OFF
+cmake --build build-asan -j "$jobs"
 # The screen reader plays in the tree above alone too: Qt lets the screen
 # reader see each key first, and in this slow tree keys went astray with Qt
 # saying the screen reader did not answer in time. The accessibility suite
 # still runs here, in process.
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -E '^test_picture_generation$' \
-  -LE screenreader
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE screenreader
 
 # The Debian package, built from debian/ as the archive builds it (in
 # build-deb/, which keeps the package and the build's log), then checked with
