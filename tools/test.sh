@@ -21,7 +21,21 @@ jobs="$(nproc)"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DZENTHAR_BENCHMARKS=ON
 cmake --build build-test -j "$jobs"
-ctest --test-dir build-test --output-on-failure -j "$jobs"
+
+# The Debian package, built from debian/ as the archive builds it (in
+# build-deb/, which keeps the package and the build's log), then checked with
+# lintian, appstreamcli and desktop-file-validate. It builds at the lowest
+# priority while the suites run, as they leave a processor idle much of the
+# time waiting on desktops and the screen reader; its report comes last.
+# A failure elsewhere ends it with the script.
+package_report="$(mktemp)"
+setsid nice -n 19 bash -c 'set -e; deb="$(bash tools/build-deb.sh build-deb)"
+  bash tools/check-package.sh "$deb"' >"$package_report" 2>&1 &
+package=$!
+trap 'kill -- "-$package" 2>/dev/null || true' EXIT
+
+# One suite more than processors, for the same reason.
+ctest --test-dir build-test --output-on-failure -j "$((jobs + 1))"
 
 # The restless player plays other games here than in the tree above.
 # Every picture is regenerated and compared byte for byte in the tree above
@@ -38,8 +52,8 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE screenreader
 
-# The Debian package, built from debian/ as the archive builds it (in
-# build-deb/, which keeps the package and the build's log), then checked with
-# lintian, appstreamcli and desktop-file-validate.
-deb="$(bash tools/build-deb.sh build-deb)"
-bash tools/check-package.sh "$deb"
+package_status=0
+wait "$package" || package_status=$?
+cat "$package_report"
+rm -f "$package_report"
+exit "$package_status"
