@@ -27,11 +27,15 @@ cmake --build build-test -j "$jobs"
 # lintian, appstreamcli and desktop-file-validate. It builds at the lowest
 # priority while the suites run, as they leave a processor idle much of the
 # time waiting on desktops and the screen reader; its report comes last.
-# A failure elsewhere ends it with the script.
+# In a process group of its own, so that a failure elsewhere ends it with the
+# script; not in a session of its own, where the scheduler would give it an
+# equal share whatever its priority.
 package_report="$(mktemp)"
-setsid nice -n 19 bash -c 'set -e; deb="$(bash tools/build-deb.sh build-deb)"
+set -m
+nice -n 19 bash -c 'set -e; deb="$(bash tools/build-deb.sh build-deb)"
   bash tools/check-package.sh "$deb"' >"$package_report" 2>&1 &
 package=$!
+set +m
 trap 'kill -- "-$package" 2>/dev/null || true' EXIT
 
 # One suite more than processors, for the same reason.
