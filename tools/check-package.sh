@@ -16,6 +16,15 @@ fail() {
 }
 
 field() { dpkg-deb -f "$deb" "$1"; }
+# Whether the first argument is among the others. Not by a pipe into grep -q:
+# grep leaves at the first match, and a writer still writing then fails the
+# pipe under pipefail, so a present entry was once reported missing.
+listed() {
+  local want="$1" item
+  shift
+  for item; do [ "$item" = "$want" ] && return 0; done
+  return 1
+}
 [ "$(field Package)" = zenthar ] || fail "Package is '$(field Package)'"
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
@@ -26,7 +35,7 @@ version="$(sed -n 's/^project(zenthar VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
 depends="$(field Depends)"
 mapfile -t deps < <(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
 for pkg in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 fonts-dejavu-core; do
-  printf '%s\n' "${deps[@]}" | grep -qx "$pkg" || fail "Depends lacks $pkg: $depends"
+  listed "$pkg" "${deps[@]}" || fail "Depends lacks $pkg: $depends"
 done
 # Versions show that the Qt entries come from the binary's own links; the
 # core's is that of the Qt the program was built against.
@@ -36,7 +45,7 @@ done
 grep -Eq 'libqt6core6 \(>= 6\.([4-9]|[1-9][0-9])' <<<"$depends" || fail "Depends asks for a Qt core older than 6.4: $depends"
 
 mapfile -t files < <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sed 's|^\./|/|')
-has() { printf '%s\n' "${files[@]}" | grep -qx "$1" || fail "missing $1"; }
+has() { listed "$1" "${files[@]}" || fail "missing $1"; }
 metainfo=/usr/share/metainfo/org.example.zenthar.metainfo.xml
 expected_files=(/usr/games/zenthar /usr/share/applications/zenthar.desktop "$metainfo"
   /usr/share/man/man6/zenthar.6.gz /usr/share/doc/zenthar/copyright /usr/share/doc/zenthar/changelog.gz
@@ -61,7 +70,7 @@ for line in '[Desktop Entry]' 'Type=Application' 'Name=Who Wants to Perlitane?' 
   'Icon=zenthar' 'Categories=Game;'; do
   grep -qxF "$line" "$entry" || fail "zenthar.desktop lacks the line $line"
 done
-zcat "$root/usr/share/man/man6/zenthar.6.gz" | grep -q '^\.TH ZENTHAR 6 ' || fail "zenthar.6 is no page of section 6"
+grep -q '^\.TH ZENTHAR 6 ' <(zcat "$root/usr/share/man/man6/zenthar.6.gz") || fail "zenthar.6 is no page of section 6"
 
 # What the three checkers say, shown whole. Beyond lintian's word on running as
 # root and appstreamcli's on success, any word from them fails, and so does a
