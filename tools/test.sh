@@ -17,7 +17,7 @@ export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 # The benchmarks are built here too, so that they keep building. Line tables
 # alone for debugging in both trees: a failure's backtrace still names file and
-# line, and each tree builds in a sixth less time.
+# line, and the objects are smaller and quicker to build.
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DZENTHAR_BENCHMARKS=ON
 cmake --build build-test -j "$jobs"
