@@ -36,7 +36,7 @@ nice -n 19 bash -c 'set -e; deb="$(bash tools/build-deb.sh build-deb)"
   bash tools/check-package.sh "$deb"' >"$package_report" 2>&1 &
 package=$!
 set +m
-trap 'kill -- "-$package" 2>/dev/null || true' EXIT
+trap 'kill -- "-$package" 2>/dev/null || true; rm -f "$package_report"' EXIT
 
 # One suite more than processors, for the same reason.
 ctest --test-dir build-test --output-on-failure -j "$((jobs + 1))"
@@ -59,5 +59,4 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 package_status=0
 wait "$package" || package_status=$?
 cat "$package_report"
-rm -f "$package_report"
 exit "$package_status"
