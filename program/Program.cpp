@@ -13,6 +13,14 @@
 #include "start/frmStart.h"
 #include "toolkit/MsgBox.h"
 
+namespace {
+
+// The boxes draw the application's icon in a title bar or a window list, at
+// most 128 pixels large also on a screen of 2 device pixels to each of ours.
+constexpr int kLargestBoxIcon = 128;
+
+}  // namespace
+
 void startProgram() {
     initResources();
     tk::setApplicationTitle(QString::fromUtf8(game::kTitle));
@@ -22,7 +30,11 @@ void startProgram() {
     // key of every entry it drops, and the memory crept with every reload at
     // any size of the cache; drawing those few small pieces again costs less.
     QPixmapCache::setCacheLimit(0);
-    QApplication::setWindowIcon(programIcon());
+    // Qt turns the application's icon into the window system's form at every
+    // size as it makes any window, then a window's own icon too: at all sizes
+    // that was a quarter of a box's opening, two thirds of it the largest. The
+    // program's windows take every size as they load.
+    QApplication::setWindowIcon(programIcon(kLargestBoxIcon));
     waitForFontWarmUp();
     frmStart& start = tk::Forms::get<frmStart>();
     start.centreOnScreen();

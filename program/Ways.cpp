@@ -5,6 +5,7 @@
 
 #include "program/CloseGuard.h"
 #include "program/FreedMemory.h"
+#include "program/ProgramIcon.h"
 #include "program/WindowInReach.h"
 #include "quiz/frmMainQuiz2.h"
 #include "start/frmStart.h"
@@ -58,6 +59,7 @@ void connectWordLists(frmLessons& lessons) {
 }
 
 void connectWindow(tk::Form& form) {
+    form.setWindowIcon(programIcon());
     QObject::connect(&form, &tk::Form::QueryUnload, &form, &refuseUserClose);
     returnFreedMemoryAfter(form);
     if (auto* start = qobject_cast<frmStart*>(&form)) connectStart(*start);

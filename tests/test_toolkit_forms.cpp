@@ -488,29 +488,6 @@ private slots:
         QCOMPARE(int(boxes.icons().first()), icon);
         QCOMPARE(boxes.pending(), 0);
     }
-
-    // A box carries the program's icon at the sizes a title bar or window list
-    // draws it at, each as the program has it, and leaves out the largest.
-    void boxIconLeavesOutTheLargestSize() {
-        QIcon program;
-        for (int n : {16, 64, 128, 256}) {
-            QPixmap size(n, n);
-            size.fill(QColor::fromHsv(n % 360, 200, 200));
-            program.addPixmap(size);
-        }
-        QApplication::setWindowIcon(program);
-        QIcon shown;
-        MessageBoxes boxes;
-        boxes.answerUnqueuedWith([&shown](QMessageBox& box) {
-            shown = box.windowIcon();
-            return BoxAnswerer::agree(box);
-        });
-        MsgBox("Iconic");
-        QApplication::setWindowIcon(QIcon());
-        QCOMPARE(shown.availableSizes(), (QList<QSize>{{16, 16}, {64, 64}, {128, 128}}));
-        for (const QSize& size : shown.availableSizes())
-            QCOMPARE(shown.pixmap(size, 1.0).toImage(), program.pixmap(size, 1.0).toImage());
-    }
 };
 
 ZENTHAR_TEST_MAIN(ToolkitFormsTest)

@@ -2,8 +2,10 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
+#include "program/ProgramIcon.h"
 #include "quiz/frmMainQuiz2.h"
 #include "start/frmStart.h"
 #include "support/Desktop.h"
@@ -401,6 +403,36 @@ private slots:
         QCOMPARE(game->boxes.last(), QString("Subscript out of range"));
         QCOMPARE(game->ends(), 1);
         QVERIFY(tk::Forms::loaded().empty());
+    }
+
+    // Every window shows the program's icon at every size it has; a box, whose
+    // icon no window manager draws larger than 128 pixels, without the largest.
+    void everyWindowHasTheIconAtEverySizeABoxUpTo128() {
+        const auto sizesOf = [](const QIcon& icon) {
+            QList<int> sizes;
+            for (const QSize& size : icon.availableSizes()) sizes << size.width();
+            std::sort(sizes.begin(), sizes.end());
+            return sizes;
+        };
+        openQuiz(true);
+        const QList<int> every{16, 22, 24, 32, 48, 64, 128, 256};
+        QCOMPARE(tk::Forms::loaded().size(), std::size_t(3));
+        for (const tk::Form* window : tk::Forms::loaded())
+            QCOMPARE(sizesOf(window->windowIcon()), every);
+
+        QIcon boxIcon;
+        game->boxes.answerUnqueuedWith([&boxIcon](QMessageBox& box) {
+            boxIcon = box.windowIcon();
+            return BoxAnswerer::agree(box);
+        });
+        click(button<frmMainQuiz2>("cmdContinue"));
+        click(button<frmMainQuiz2>("cmdNext"));
+        QCOMPARE(game->boxes.last(), msg::kSelectAnswer);
+        QCOMPARE(sizesOf(boxIcon), every.mid(0, every.size() - 1));
+        const QIcon program = programIcon();
+        for (int size : sizesOf(boxIcon))
+            QCOMPARE(boxIcon.pixmap(QSize(size, size), 1.0).toImage(),
+                     program.pixmap(QSize(size, size), 1.0).toImage());
     }
 };
 

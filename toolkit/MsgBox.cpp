@@ -2,7 +2,6 @@
 #include "toolkit/MsgBox.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QMessageBox>
 
 #include "toolkit/Form.h"
@@ -38,20 +37,6 @@ protected:
     }
 };
 
-// The program's icon at the sizes a window manager draws a box's icon at,
-// title bar or window list, also on screens of 2 device pixels to each of
-// ours. Qt turns a window's own icon into the window system's form at every
-// size it has; the largest alone was two thirds of that work.
-constexpr int kLargestBoxIcon = 128;
-
-QIcon boxIcon() {
-    const QIcon program = QApplication::windowIcon();
-    QIcon icon;
-    for (const QSize& size : program.availableSizes())
-        if (size.width() <= kLargestBoxIcon) icon.addPixmap(program.pixmap(size, 1.0));
-    return icon;
-}
-
 QString& title() {
     static QString shown;
     return shown;
@@ -78,7 +63,9 @@ int MsgBox(const QString& prompt, int buttons) {
     box.setPalette(QApplication::palette());
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setWindowTitle(applicationTitle());
-    box.setWindowIcon(boxIcon());
+    // The application's icon rather than its owner's, which it would inherit:
+    // the program may give the boxes one of fewer sizes to convert.
+    box.setWindowIcon(QApplication::windowIcon());
     box.setTextFormat(Qt::PlainText);
     box.setText(shown);
     // The prompt exactly as the program passed it, line breaks and all.
