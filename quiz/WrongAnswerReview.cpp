@@ -17,7 +17,7 @@
 namespace quiz {
 namespace {
 
-constexpr int kGapUnderPicture = 45;
+constexpr int kGapUnderRowPicture = 45;
 constexpr int kGapBetweenRows = 240;
 
 }  // namespace
@@ -87,7 +87,7 @@ void WrongAnswerReview::ShowPage(int page) {
                                 vocabulary::arabicWord(word));
         tk::setLeft(row.picture, (tk::Width(panel_) - tk::Width(row.picture)) / 2.0);
         tk::setTop(row.picture, top);
-        top += tk::Height(row.picture) + kGapUnderPicture;
+        top += tk::Height(row.picture) + kGapUnderRowPicture;
 
         row.answer->setCaption("Correct answer: " + vocabulary::rightChoice(word));
         // The word's picture says nothing to a screen reader reading the

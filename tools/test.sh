@@ -17,9 +17,11 @@ export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 # The benchmarks are built here too, so that they keep building. Line tables
 # alone for debugging in both trees: a failure's backtrace still names file and
-# line, and the objects are smaller and quicker to build.
+# line, and the objects are smaller and quicker to build. Both trees compile
+# their files in batches; the package below compiles them one by one, as a
+# developer's build does, so that each file is still proven to build alone.
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DZENTHAR_BENCHMARKS=ON
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DZENTHAR_BENCHMARKS=ON -DZENTHAR_UNITY_BUILD=ON
 cmake --build build-test -j "$jobs"
 
 # The Debian package, built from debian/ as the archive builds it (in
@@ -46,7 +48,7 @@ ctest --test-dir build-test --output-on-failure -j "$((jobs + 1))"
 # alone: the same drawing gives the same bytes here, at ten times the cost, so
 # the picture tools are not built here.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZENTHAR_SANITIZE=ON \
-  -DZENTHAR_ROBUSTNESS_SEED=20261214 -DZENTHAR_PICTURE_TOOLS=OFF
+  -DZENTHAR_ROBUSTNESS_SEED=20261214 -DZENTHAR_PICTURE_TOOLS=OFF -DZENTHAR_UNITY_BUILD=ON
 cmake --build build-asan -j "$jobs"
 # The screen reader plays in the tree above alone too: Qt lets the screen
 # reader see each key first, and in this slow tree keys went astray with Qt
