@@ -3,6 +3,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <functional>
 #include <thread>
 
 #include "start/frmStartDesign.h"
@@ -12,9 +13,8 @@ namespace {
 
 // Qt's own FcInit() later finds the configuration already loaded; fontconfig
 // makes concurrent first calls safe, so an early Qt call costs time, not harm.
-void warmUp() {
+void warmUp(const tk::FormDesign& design) {
     FcInit();
-    const tk::FormDesign& design = frmStartDesign();
     const auto ask = [](const tk::FontSpec& font) {
         if (font.family) tk::installedFamilyFor(QString::fromUtf8(font.family));
     };
@@ -30,7 +30,12 @@ public:
     }
 
 private:
-    std::thread thread_{warmUp};
+    // Made before the thread starts, so that it outlives this object, whose
+    // destructor waits for the thread, when a program exits before the thread
+    // is done: objects like these are destroyed in the reverse order of their
+    // making.
+    const tk::FormDesign& design_ = frmStartDesign();
+    std::thread thread_{warmUp, std::cref(design_)};
 };
 
 // Built before main() runs, as this file is linked in through startProgram().

@@ -31,7 +31,8 @@ QString askFontConfiguration(const QString& family) {
 
 QString installedFamilyFor(const QString& family) {
     static std::mutex mutex;
-    static QHash<QString, QString> known;
+    // Never destroyed: a thread may still be asking when a program exits at once.
+    static QHash<QString, QString>& known = *new QHash<QString, QString>;
     const std::lock_guard<std::mutex> lock(mutex);
     auto it = known.constFind(family);
     if (it == known.constEnd()) it = known.insert(family, askFontConfiguration(family));
