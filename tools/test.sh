@@ -18,8 +18,9 @@ jobs="$(nproc)"
 # The benchmarks are built here too, so that they keep building. Line tables
 # alone for debugging in both trees: a failure's backtrace still names file and
 # line, and the objects are smaller and quicker to build. Both trees compile
-# their files in batches; the package below compiles them one by one, as a
-# developer's build does, so that each file is still proven to build alone.
+# their files in batches; the package below compiles the program's files one
+# by one, as a developer's build does, so that each is still proven to build
+# alone.
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DZENTHAR_BENCHMARKS=ON -DZENTHAR_UNITY_BUILD=ON
 cmake --build build-test -j "$jobs"
